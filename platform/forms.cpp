@@ -1,0 +1,137 @@
+#include "forms.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "twips.h"
+
+namespace brambix {
+namespace {
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void MakeWhite(QWidget* widget) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+QWidget* MakeControl(const ControlSpec& spec, QWidget* parent) {
+  QWidget* widget = nullptr;
+  switch (spec.kind) {
+    case ControlKind::label: {
+      auto* label = new QLabel(ToQString(spec.text), parent);
+      // Text from the top left, wrapped between words, cut at the label's height.
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      label->setWordWrap(true);
+      label->setTextFormat(Qt::PlainText);
+      MakeWhite(label);
+      widget = label;
+      break;
+    }
+    case ControlKind::button: {
+      auto* button = new QPushButton(ToQString(spec.text), parent);
+      button->setAutoDefault(false);
+      widget = button;
+      break;
+    }
+    case ControlKind::image: {
+      auto* image = new PictureBox(parent);
+      if (spec.picture != BuiltinPicture::none) image->SetPicture(LoadBuiltin(spec.picture));
+      widget = image;
+      break;
+    }
+  }
+  widget->setObjectName(ToQString(spec.name));
+  widget->setGeometry(TwipsToPixels(spec.left, spec.top, spec.width, spec.height));
+  if (spec.kind == ControlKind::image && !static_cast<PictureBox*>(widget)->Picture().isNull()) {
+    widget->resize(static_cast<PictureBox*>(widget)->Picture().size());
+  }
+  if (spec.font) widget->setFont(MakeFont(*spec.font));
+  if (spec.kind != ControlKind::button) widget->setFocusPolicy(Qt::NoFocus);
+  widget->setVisible(spec.visible);
+  return widget;
+}
+
+}  // namespace
+
+QFont MakeFont(const FontSpec& spec) {
+  QFont font(ToQString(spec.face));
+  font.setPointSizeF(spec.points);
+  font.setUnderline(spec.underline);
+  font.setWeight(QFont::Normal);
+  font.setStyleStrategy(QFont::PreferMatch);
+  return font;
+}
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+
+void PictureBox::SetPicture(const QPixmap& picture, const QString& file) {
+  picture_ = picture;
+  file_ = file;
+  if (!picture_.isNull()) resize(picture_.size() / picture_.devicePixelRatio());
+  update();
+}
+
+void PictureBox::MoveToTwips(int left, int top) { move(TwipsToPixels(left, top)); }
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  if (picture_.isNull()) return;
+  QPainter painter(this);
+  // Pixel art: on a scaled screen each pixel becomes a sharp square, never a blur.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.drawPixmap(0, 0, picture_);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+  event->accept();
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+  const bool wasPressed = std::exchange(pressed_, false);
+  event->accept();
+  if (wasPressed && reacts_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    emit clicked();
+  }
+}
+
+GameWindow::GameWindow(const FormSpec& form, QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(ToQString(form.name));
+  setWindowTitle(ToQString(form.title));
+  MakeWhite(this);
+  setFont(MakeFont(form.font.value_or(kDefaultFont)));
+  const QRect area = WindowClientArea();
+  setFixedSize(area.size());
+  setGeometry(area);
+  for (const ControlSpec& spec : form.controls) MakeControl(spec, this);
+  for (std::size_t i = 1; i < form.focusOrder.size(); ++i) {
+    setTabOrder(Button(form.focusOrder[i - 1]), Button(form.focusOrder[i]));
+  }
+}
+
+QWidget* GameWindow::Control(std::string_view name) const {
+  return findChild<QWidget*>(ToQString(name), Qt::FindDirectChildrenOnly);
+}
+
+QLabel* GameWindow::Label(std::string_view name) const { return qobject_cast<QLabel*>(Control(name)); }
+
+QPushButton* GameWindow::Button(std::string_view name) const {
+  return qobject_cast<QPushButton*>(Control(name));
+}
+
+PictureBox* GameWindow::Image(std::string_view name) const {
+  return qobject_cast<PictureBox*>(Control(name));
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+  // Closing any window ends the game; the window itself stays until the program ends.
+  event->ignore();
+  emit closeRequested();
+}
+
+}  // namespace brambix

@@ -1,0 +1,106 @@
+#pragma once
+// Windows built from layout tables: labels, buttons and images placed in twips.
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "pictures.h"
+
+namespace brambix {
+
+struct FontSpec {
+  std::string_view face;
+  double points;
+  bool underline = false;
+};
+
+// The font of every control whose layout and window name none.
+inline constexpr FontSpec kDefaultFont{"Liberation Sans", 8.25};
+
+enum class ControlKind { label, button, image };
+
+struct ControlSpec {
+  ControlKind kind;
+  std::string_view name;
+  int left, top, width, height;  // twips
+  std::string_view text = {};
+  std::optional<FontSpec> font = std::nullopt;
+  BuiltinPicture picture = BuiltinPicture::none;
+  bool visible = true;
+};
+
+struct FormSpec {
+  std::string_view name;
+  std::string_view title;
+  std::optional<FontSpec> font;
+  std::span<const ControlSpec> controls;
+  std::span<const std::string_view> focusOrder;  // buttons, first to last
+};
+
+// An image control: draws its picture unscaled at its own pixel size from the top-left corner.
+// A box that does not react to clicks looks exactly like one that does.
+class PictureBox : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PictureBox(QWidget* parent = nullptr);
+
+  // `file` names what is shown (a file name, or empty for a built-in picture); tests read it.
+  void SetPicture(const QPixmap& picture, const QString& file = {});
+  const QPixmap& Picture() const { return picture_; }
+  const QString& PictureFile() const { return file_; }
+
+  void SetReactsToClicks(bool reacts) { reacts_ = reacts; }
+  bool ReactsToClicks() const { return reacts_; }
+
+  void MoveToTwips(int left, int top);
+
+ signals:
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QPixmap picture_;
+  QString file_;
+  bool reacts_ = true;
+  bool pressed_ = false;
+};
+
+// A window of the game: white, fixed size and place, its controls made from its layout.
+// Created once, on its first showing; `Load` runs then and `Activate` on every showing.
+class GameWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit GameWindow(const FormSpec& form, QWidget* parent = nullptr);
+
+  virtual void Load() {}
+  // Runs every time the window is shown.
+  void Activate() { emit activated(); }
+
+  QLabel* Label(std::string_view name) const;
+  QPushButton* Button(std::string_view name) const;
+  PictureBox* Image(std::string_view name) const;
+
+ signals:
+  void activated();
+  // The window's frame close control was used.
+  void closeRequested();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QWidget* Control(std::string_view name) const;
+};
+
+QFont MakeFont(const FontSpec& spec);
+
+}  // namespace brambix

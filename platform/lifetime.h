@@ -1,0 +1,25 @@
+#pragma once
+// The end of the program: "The End!" or a window closed by its frame.
+
+#include <QObject>
+
+namespace brambix {
+
+class Lifetime : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+
+  bool Ending() const { return ending_; }
+
+  // Ends every event loop, nested pauses included; later calls change nothing.
+  void EndProgram(int status = 0);
+
+ signals:
+  void endingStarted();
+
+ private:
+  bool ending_ = false;
+};
+
+}  // namespace brambix

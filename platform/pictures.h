@@ -1,0 +1,49 @@
+#pragma once
+// Pictures: .bmp files read by bare name from the working directory, and the pictures built
+// into the program with the window layouts.
+
+#include <QPixmap>
+#include <QString>
+#include <functional>
+
+namespace brambix {
+
+class PictureLoader {
+ public:
+  virtual ~PictureLoader() = default;
+  // A picture that cannot be loaded stops the program; Load never returns a broken picture
+  // to the game.
+  virtual QPixmap Load(const QString& file) = 0;
+};
+
+// Called with a message naming the file when a picture cannot be loaded. The program's handler
+// does not return.
+using FatalErrorHandler = std::function<void(const QString& message)>;
+
+// Writes the message to standard error, shows it in a message box and exits with status 1.
+[[noreturn]] void StopWithError(const QString& message);
+
+class BmpFileLoader final : public PictureLoader {
+ public:
+  explicit BmpFileLoader(FatalErrorHandler onError = StopWithError) : onError_(std::move(onError)) {}
+  QPixmap Load(const QString& file) override;
+
+  // Why `file` cannot be shown, or an empty string when it can.
+  static QString Problem(const QString& file, QImage* image);
+
+ private:
+  FatalErrorHandler onError_;
+};
+
+enum class BuiltinPicture {
+  none,
+  closedBox,  // 16 x 16, each box as its screen is first created
+  logo,       // 188 x 250, the studio logo on the first splash window
+  starOnBox,  // 32 x 64, on the menu
+  bigBox,     // 32 x 32, on the menu
+  itemStrip,  // 18 x 171, beside the item descriptions
+};
+
+QPixmap LoadBuiltin(BuiltinPicture picture);
+
+}  // namespace brambix

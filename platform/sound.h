@@ -1,0 +1,21 @@
+#pragma once
+// Playing a .wav by bare file name from the working directory.
+
+#include <string_view>
+
+namespace brambix {
+
+enum class SoundMode {
+  sync = 0,   // returns once the sound has ended; no window events are handled meanwhile
+  async = 1,  // starts the sound and returns at once
+};
+
+class SoundPlayer {
+ public:
+  virtual ~SoundPlayer() = default;
+  // Starting a sound stops the one playing. A missing or unplayable file plays the default
+  // sound instead; nothing here ever fails the caller.
+  virtual void Play(std::string_view file, SoundMode mode) = 0;
+};
+
+}  // namespace brambix

@@ -1,0 +1,45 @@
+#pragma once
+// The ten boxes on a grid of two rows of five: where each stands and whether it is open.
+
+#include <array>
+#include <optional>
+
+#include "items.h"
+#include "random.h"
+
+namespace brambix {
+
+// 1 to 10, numbered down the columns from the left: odd cells in the upper row.
+using Cell = int;
+
+struct TwipPoint {
+  int left;
+  int top;
+  friend bool operator==(const TwipPoint&, const TwipPoint&) = default;
+};
+
+// Top-left corner of a box standing on `cell`, in twips of the match screen's client area.
+constexpr TwipPoint CellPosition(Cell cell) {
+  const int column = (cell + 1) / 2;
+  const bool upper = cell % 2 == 1;
+  return {1560 + 480 * (column - 1), upper ? 2520 : 3000};
+}
+
+class Board {
+ public:
+  // Places the boxes in canonical order; each draws until it hits a cell no earlier box of
+  // this deal holds. Changes no open flag.
+  void Deal(Randomizer& random);
+  void CloseAll() { open_.fill(false); }
+  void MarkOpen(BoxId box) { open_[IndexOf(box)] = true; }
+  bool IsOpen(BoxId box) const { return open_[IndexOf(box)]; }
+  Cell CellOf(BoxId box) const { return cells_[IndexOf(box)]; }
+  bool AllOpen() const;
+  int ClosedCount() const;
+
+ private:
+  std::array<Cell, kBoxCount> cells_{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  std::array<bool, kBoxCount> open_{};
+};
+
+}  // namespace brambix

@@ -1,0 +1,39 @@
+#include "scoreboard.h"
+
+namespace brambix {
+
+void Scoreboard::ResetScores() {
+  scores_ = {0, 0};
+  turn_ = Side::first;
+  counted_ = false;
+}
+
+void Scoreboard::ClearTotals() { totals_ = {0, 0}; }
+
+ItemKind Scoreboard::ApplyPick(BoxId box) { return ApplyPickBy(turn_, box); }
+
+ItemKind Scoreboard::ApplyPickBy(Side picker, BoxId box) {
+  const ItemInfo& item = InfoOf(ItemOf(box));
+  scores_[Index(picker)] += item.toOpener;
+  scores_[Index(OtherSide(picker))] += item.toOther;
+  turn_ = OtherSide(picker);
+  return item.kind;
+}
+
+std::optional<GameResult> Scoreboard::FinishIfOver(bool allBoxesOpen) {
+  if (!allBoxesOpen || counted_) return std::nullopt;
+  counted_ = true;
+  const int s1 = Score(Side::first);
+  const int s2 = Score(Side::second);
+  if (s2 < s1) {
+    ++totals_[Index(Side::first)];
+    return GameResult::firstWins;
+  }
+  if (s2 == s1) return GameResult::tie;
+  ++totals_[Index(Side::second)];
+  return GameResult::secondWins;
+}
+
+std::string NumberText(int value) { return std::to_string(value); }
+
+}  // namespace brambix

@@ -1,0 +1,36 @@
+#pragma once
+// The layouts of the two match windows, and which of their controls plays which part.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "forms.h"
+#include "items.h"
+
+namespace brambix {
+
+// The controls through which a match window shows its game. Index 0 is the first side
+// ("Player 1"), index 1 the second ("Player 2" or the computer).
+struct MatchRoles {
+  std::string_view boxStem;  // box controls are "img" + stem + box name: img2Pstar
+  std::array<std::string_view, 2> score;
+  std::array<std::string_view, 2> total;
+  std::string_view turn;
+  std::string_view result;
+  std::string_view reveal;
+  std::string_view again;
+  std::string_view reset;
+  std::string_view leave;
+  std::array<std::string_view, 2> sideName;
+  std::array<std::string_view, 3> resultText;  // by GameResult: firstWins, secondWins, tie
+};
+
+const FormSpec& TwoPlayerForm();
+const MatchRoles& TwoPlayerRoles();
+const FormSpec& VersusComputerForm();
+const MatchRoles& VersusComputerRoles();
+
+std::string BoxControlName(const MatchRoles& roles, BoxId box);
+
+}  // namespace brambix

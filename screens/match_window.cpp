@@ -1,0 +1,143 @@
+#include "match_window.h"
+
+#include "computer.h"
+
+namespace brambix {
+namespace {
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString NumberLabel(int value) { return QString::fromStdString(NumberText(value)); }
+
+constexpr std::size_t SideIndex(Side side) { return side == Side::first ? 0 : 1; }
+
+const QString kOpenedBox = QStringLiteral("nblock.bmp");
+const QString kClosedBox = QStringLiteral("block.bmp");
+const QString kEmptyReveal = QStringLiteral("null.bmp");
+
+}  // namespace
+
+MatchWindow::MatchWindow(const FormSpec& form, const MatchRoles& roles, Services& services, QWidget* parent)
+    : GameWindow(form, parent), services_(services), roles_(roles) {
+  for (BoxId box : kAllBoxes) {
+    PictureBox* image = Image(BoxControlName(roles_, box));
+    boxes_[IndexOf(box)] = image;
+    // An open box does not react, so this runs only for closed boxes.
+    connect(image, &PictureBox::clicked, this, [this, box] { PickBox(box); });
+  }
+  connect(Button(roles_.again), &QPushButton::clicked, this, &MatchWindow::StartNewGame);
+  connect(Button(roles_.reset), &QPushButton::clicked, this, &MatchWindow::ResetGame);
+}
+
+void MatchWindow::Load() {
+  board_.Deal(services_.random);
+  PlaceBoxes();
+}
+
+void MatchWindow::PlaceBoxes() {
+  for (BoxId box : kAllBoxes) {
+    const TwipPoint place = CellPosition(board_.CellOf(box));
+    Box(box)->MoveToTwips(place.left, place.top);
+  }
+}
+
+void MatchWindow::OpenByClick(BoxId box) {
+  // The sound starts first, before any picture is loaded.
+  services_.sound.Play(InfoOf(ItemOf(box)).sound, SoundMode::async);
+  board_.MarkOpen(box);
+  ShowOpened(box);
+}
+
+void MatchWindow::ShowOpened(BoxId box) {
+  const QString picture = Text(InfoOf(ItemOf(box)).picture);
+  Image(roles_.reveal)->SetPicture(services_.pictures.Load(picture), picture);
+  Box(box)->SetReactsToClicks(false);
+  Box(box)->SetPicture(services_.pictures.Load(kOpenedBox), kOpenedBox);
+}
+
+void MatchWindow::ShowScores() {
+  for (Side side : {Side::first, Side::second}) {
+    Label(roles_.score[SideIndex(side)])->setText(NumberLabel(scoreboard_.Score(side)));
+  }
+}
+
+void MatchWindow::ShowTotals() {
+  for (Side side : {Side::first, Side::second}) {
+    Label(roles_.total[SideIndex(side)])->setText(NumberLabel(scoreboard_.Total(side)));
+  }
+}
+
+void MatchWindow::ShowTurn() {
+  Label(roles_.turn)->setText(Text(roles_.sideName[SideIndex(scoreboard_.Turn())]));
+}
+
+void MatchWindow::FinishIfOver() {
+  const std::optional<GameResult> result = scoreboard_.FinishIfOver(board_.AllOpen());
+  if (!result) return;
+  Button(roles_.again)->setVisible(true);
+  Label(roles_.result)->setText(Text(roles_.resultText[static_cast<std::size_t>(*result)]));
+  ShowTotals();
+}
+
+void MatchWindow::StartNewGame() {
+  scoreboard_.ResetScores();
+  board_.CloseAll();
+  board_.Deal(services_.random);
+  ShowScores();
+  Button(roles_.again)->setVisible(false);
+  Label(roles_.result)->setText(QString());
+  for (BoxId box : kAllBoxes) {
+    Box(box)->SetReactsToClicks(true);
+    Box(box)->SetPicture(services_.pictures.Load(kClosedBox), kClosedBox);
+  }
+  PlaceBoxes();
+  Image(roles_.reveal)->SetPicture(services_.pictures.Load(kEmptyReveal), kEmptyReveal);
+  ShowTurn();
+}
+
+void MatchWindow::ResetGame() {
+  scoreboard_.ClearTotals();
+  ShowTotals();
+  StartNewGame();
+}
+
+TwoPlayerWindow::TwoPlayerWindow(Services& services, QWidget* parent)
+    : MatchWindow(TwoPlayerForm(), TwoPlayerRoles(), services, parent) {}
+
+void TwoPlayerWindow::PickBox(BoxId box) {
+  OpenByClick(box);
+  scoreboard_.ApplyPick(box);
+  ShowScores();
+  ShowTurn();
+  FinishIfOver();
+}
+
+VersusComputerWindow::VersusComputerWindow(Services& services, QWidget* parent)
+    : MatchWindow(VersusComputerForm(), VersusComputerRoles(), services, parent) {}
+
+void VersusComputerWindow::PickBox(BoxId box) {
+  OpenByClick(box);
+  // A box clicked while the computer's answer is pending opens for nobody and gets no answer.
+  if (scoreboard_.Turn() == Side::first) {
+    scoreboard_.ApplyPick(box);
+    ShowScores();
+    ShowTurn();
+    // Clicks are handled inside the pause; when it ends the computer picks on the board as it
+    // then stands, even if the window was left or a new game begun meanwhile.
+    if (!services_.pause.Wait(kComputerPause, PauseEnd::moreThan)) return;
+    PlayComputerPick();
+  }
+  FinishIfOver();
+}
+
+void VersusComputerWindow::PlayComputerPick() {
+  // With no closed box left (boxes opened during the pause) the computer's turn opens nothing.
+  // Its pick plays no sound.
+  if (const std::optional<BoxId> pick = PlayComputerTurn(board_, scoreboard_, services_.random)) ShowOpened(*pick);
+  ShowScores();
+  ShowTurn();
+}
+
+}  // namespace brambix

@@ -1,0 +1,82 @@
+#pragma once
+// The two match windows. Both own one board and one scoreboard for the whole run and share
+// everything but what a click on a box does after the box is opened.
+
+#include <array>
+
+#include "board.h"
+#include "forms.h"
+#include "match_layouts.h"
+#include "scoreboard.h"
+#include "services.h"
+
+namespace brambix {
+
+class MatchWindow : public GameWindow {
+  Q_OBJECT
+ public:
+  MatchWindow(const FormSpec& form, const MatchRoles& roles, Services& services, QWidget* parent = nullptr);
+
+  // The first showing deals the board before the window is drawn.
+  void Load() override;
+
+  const Board& GameBoard() const { return board_; }
+  const Scoreboard& Scores() const { return scoreboard_; }
+  PictureBox* Box(BoxId box) const { return boxes_[IndexOf(box)]; }
+  const MatchRoles& Roles() const { return roles_; }
+
+  // "Again?": a fresh deal, the totals kept. "Reset": the totals cleared too.
+  void StartNewGame();
+  void ResetGame();
+
+ protected:
+  // What a click on a closed box does; every box runs the same body with its own id.
+  virtual void PickBox(BoxId box) = 0;
+
+  // A player's click: the item's sound, then the box opened with its item in the reveal area.
+  void OpenByClick(BoxId box);
+  // The item of an opened box in the reveal area, and the box showing itself open.
+  void ShowOpened(BoxId box);
+  void ShowScores();
+  void ShowTotals();
+  void ShowTurn();
+  // The end test: when every box is open, "Again?", the result and the winner's total.
+  void FinishIfOver();
+
+  Services& services_;
+  Board board_;
+  Scoreboard scoreboard_;
+
+ private:
+  void PlaceBoxes();
+
+  const MatchRoles& roles_;
+  std::array<PictureBox*, kBoxCount> boxes_{};
+};
+
+// "1 on 1!": two players take turns at one mouse; every opening is scored.
+class TwoPlayerWindow final : public MatchWindow {
+  Q_OBJECT
+ public:
+  explicit TwoPlayerWindow(Services& services, QWidget* parent = nullptr);
+
+ protected:
+  void PickBox(BoxId box) override;
+};
+
+// "Versus CP!": each scored pick of the player is answered by the computer after a second.
+class VersusComputerWindow final : public MatchWindow {
+  Q_OBJECT
+ public:
+  explicit VersusComputerWindow(Services& services, QWidget* parent = nullptr);
+
+  static constexpr double kComputerPause = 1.0;
+
+ protected:
+  void PickBox(BoxId box) override;
+
+ private:
+  void PlayComputerPick();
+};
+
+}  // namespace brambix

@@ -1,0 +1,27 @@
+// The Brambix Game!: ten boxes, two sides, one winner.
+
+#include <QApplication>
+#include <QTimer>
+
+#include "game.h"
+#include "sdl_sound.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // Every window but one is hidden at any time; the game ends only by "The End!" or a frame close.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  brambix::Lifetime lifetime;
+  brambix::SdlSoundPlayer sound;
+  brambix::BmpFileLoader pictures;
+  brambix::SteadyClock clock;
+  brambix::QtEventPump pump(lifetime);
+  brambix::TimedPause pause(clock, pump, lifetime);
+  brambix::MixingSource source;
+  brambix::Randomizer random(brambix::SystemTimeOfDay(), source);
+  brambix::Services services{sound, pictures, pause, random, lifetime};
+
+  brambix::Game game(services);
+  QTimer::singleShot(0, &app, [&game] { game.Start(); });
+  return QApplication::exec();
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The navigation graph of the whole game: which control or event on which window shows and
+// hides which window, as one table.
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "services.h"
+#include "windows.h"
+
+namespace brambix {
+
+enum class StepKind { playAsync, playSync, pause, show, hide, endProgram };
+
+struct Step {
+  StepKind kind;
+  std::string_view target;  // a window, or a sound file
+  double seconds = 0;       // for a pause
+};
+
+inline constexpr std::string_view kProgramStart = "(program start)";
+inline constexpr std::string_view kActivate = "Activate";
+
+struct Route {
+  std::string_view window;   // empty for the program's start
+  std::string_view trigger;  // a button's name, kActivate or kProgramStart
+  std::vector<Step> steps;
+};
+
+const std::vector<Route>& NavigationGraph();
+
+class Navigator {
+ public:
+  Navigator(WindowManager& windows, Services& services);
+
+  // Shows the first window; everything else follows from window events.
+  void Start();
+
+  // Connects the routes of a window just made to its buttons and its Activate.
+  void Wire(std::string_view name, GameWindow& window);
+
+ private:
+  void Run(const std::vector<Step>& steps);
+
+  WindowManager& windows_;
+  Services& services_;
+};
+
+}  // namespace brambix

@@ -1,0 +1,114 @@
+#include "shell_layouts.h"
+
+namespace brambix {
+namespace {
+
+using K = ControlKind;
+constexpr FontSpec Times(double points, bool underline = false) { return {"Times New Roman", points, underline}; }
+
+constexpr std::array kFirstSplash{
+    ControlSpec{K::image, "imgcorvalen", 2040, 840, 2820, 3750, {}, {}, BuiltinPicture::logo},
+    ControlSpec{K::label, "lblflash1", 1200, 4800, 4455, 615, "Corvalen", Times(27.75)},
+};
+
+constexpr std::array kSecondSplash{
+    ControlSpec{K::label, "lblflash2", 2640, 2880, 1455, 375, "Presents...", Times(14.25)},
+};
+
+constexpr std::array kMenu{
+    ControlSpec{K::label, "lblmain", 1680, 960, 3375, 495, "The Brambix Game!", Times(20.25, true)},
+    ControlSpec{K::button, "cmd1P", 960, 1920, 1455, 435, "1 Player", Times(18)},
+    ControlSpec{K::button, "cmd2P", 4080, 1920, 1575, 435, "2 Player", Times(18)},
+    ControlSpec{K::image, "Image2", 3480, 2640, 480, 960, {}, {}, BuiltinPicture::starOnBox},
+    ControlSpec{K::image, "Image1", 2400, 3120, 480, 480, {}, {}, BuiltinPicture::bigBox},
+    ControlSpec{K::button, "cmdhelp", 2640, 4320, 1215, 615, "Help"},
+    ControlSpec{K::button, "cmdexit", 5280, 5160, 735, 255, "Exit"},
+};
+constexpr std::array<std::string_view, 4> kMenuFocus{"cmd1P", "cmd2P", "cmdexit", "cmdhelp"};
+
+constexpr std::array kHelp{
+    ControlSpec{K::label, "lblhelp", 2280, 720, 2055, 375, "How to play the game", Times(12)},
+    ControlSpec{K::label, "lblhelp0", 1440, 1440, 3975, 495,
+                "-To select a box, simply left-click on the box, and your item will appear on the right side of "
+                "the screen."},
+    ControlSpec{K::label, "lblhelp1", 1440, 2160, 4095, 615,
+                "-After you have selected your box, it is player 2's turn to select.  If you are playing 1 Player, "
+                "the computer will select it's own box automatically."},
+    ControlSpec{K::label, "lblhelp2", 1440, 3000, 4095, 855,
+                "-Whomever has the most points when all the boxes are selected wins.  Click on again to play "
+                "again, or reset to delete all records of your playtime (the computer will automatically delete "
+                "all records when you exit."},
+    ControlSpec{K::button, "cmdleavehelp", 480, 4920, 975, 255, "Leave"},
+    ControlSpec{K::button, "cmdnexthelp", 5400, 4920, 975, 255, "Next"},
+};
+constexpr std::array<std::string_view, 2> kHelpFocus{"cmdnexthelp", "cmdleavehelp"};
+
+constexpr std::array kItemsHelp{
+    ControlSpec{K::label, "lblitems", 1440, 240, 3495, 855, "The Different Items of the Game!", Times(18)},
+    ControlSpec{K::image, "Image1", 1440, 1440, 270, 2565, {}, {}, BuiltinPicture::itemStrip},
+    ControlSpec{K::label, "lblstar", 1800, 1440, 3135, 255, "-Worth 5 points."},
+    ControlSpec{K::label, "lblpow", 1800, 1800, 3135, 255, "-You get three points, opponent loses 2."},
+    ControlSpec{K::label, "lblsmile", 1800, 2160, 3135, 255, "-Worth 1 point."},
+    ControlSpec{K::label, "lbleye", 1800, 2520, 3135, 375, "-You lose 2 points."},
+    ControlSpec{K::label, "lblskull", 1800, 3000, 3135, 255, "-You lose 3 Points."},
+    ControlSpec{K::label, "lblbox", 1800, 3360, 3255, 255, "-Something can be found inside, but what...?"},
+    ControlSpec{K::label, "lblgoomba", 1800, 3720, 3135, 255, "-Completely worthless, it does nothing!"},
+    ControlSpec{K::button, "cmdbackto", 480, 4680, 975, 255, "Back"},
+    ControlSpec{K::button, "cmdtomenu", 5280, 4680, 975, 255, "Leave"},
+};
+constexpr std::array<std::string_view, 2> kItemsHelpFocus{"cmdbackto", "cmdtomenu"};
+
+constexpr std::array kLeaving{
+    ControlSpec{K::label, "lblsosoon", 480, 1440, 5775, 735, "Are you sure you want to go?", Times(24)},
+    ControlSpec{K::button, "cmdyes", 1680, 3480, 1335, 765, "Yes", Times(20.25)},
+    ControlSpec{K::button, "cmdno", 3720, 3600, 975, 555, "No", Times(14.25)},
+};
+constexpr std::array<std::string_view, 2> kLeavingFocus{"cmdyes", "cmdno"};
+
+constexpr std::array kGoodbye{
+    ControlSpec{K::label, "lblleaving2", 840, 2520, 5295, 735, "Well then, see you later!", Times(27.75)},
+};
+
+constexpr std::string_view kThanks =
+    "A big thank-you to everyone who opened a box with us. To our families, who put up with the beeps, the "
+    "bams and the endless cries of \"one more game!\" long after bedtime. To our friends at school, who "
+    "tested every early version, found the skull far too often and never once gave up on the star. To the "
+    "teachers who showed us that a program is just a list of small ideas written down in the right order. "
+    "To the goombas, who asked for nothing, gave nothing and still turned up in every single game. To the "
+    "computer, for playing fair even when it lost five games in a row. And most of all to you, the player, "
+    "for reading the instructions, for clicking the boxes, and for staying to the very end. We hope you had "
+    "as much fun playing as we had making it. Come back soon, and may the POW always be on your side!";
+
+constexpr std::array kCredits{
+    ControlSpec{K::label, "lblthanks", 2280, 1080, 1815, 375, "Thanks go out to...", Times(12)},
+    ControlSpec{K::label, "lblcredits", 960, 1680, 4695, 2535, kThanks},
+    ControlSpec{K::button, "cmdend", 2520, 5160, 1575, 255, "The End!"},
+};
+constexpr std::array<std::string_view, 1> kCreditsFocus{"cmdend"};
+
+constexpr FormSpec kFirstSplashForm{"Frmflash1", "Inc.", std::nullopt, kFirstSplash, {}};
+constexpr FormSpec kSecondSplashForm{"frmflash2", "Welcome to...", std::nullopt, kSecondSplash, {}};
+constexpr FormSpec kMenuForm{"Frmmenu", "The Game!", std::nullopt, kMenu, kMenuFocus};
+constexpr FormSpec kHelpForm{"frmhelp", "Instructions", std::nullopt, kHelp, kHelpFocus};
+constexpr FormSpec kItemsHelpForm{"frmhelp2", "Items", std::nullopt, kItemsHelp, kItemsHelpFocus};
+constexpr FormSpec kLeavingForm{"Frmleaving", "So soon?", std::nullopt, kLeaving, kLeavingFocus};
+constexpr FormSpec kGoodbyeForm{"frmleaving2", "Goodbye!", std::nullopt, kGoodbye, {}};
+constexpr FormSpec kCreditsForm{"frmcredits", "Credits!", std::nullopt, kCredits, kCreditsFocus};
+
+}  // namespace
+
+const FormSpec& FirstSplashForm() { return kFirstSplashForm; }
+const FormSpec& SecondSplashForm() { return kSecondSplashForm; }
+const FormSpec& MenuForm() { return kMenuForm; }
+const FormSpec& HelpForm() { return kHelpForm; }
+const FormSpec& ItemsHelpForm() { return kItemsHelpForm; }
+const FormSpec& LeavingForm() { return kLeavingForm; }
+const FormSpec& GoodbyeForm() { return kGoodbyeForm; }
+const FormSpec& CreditsForm() { return kCreditsForm; }
+
+std::array<const FormSpec*, 8> ShellForms() {
+  return {&kFirstSplashForm, &kSecondSplashForm, &kMenuForm,   &kHelpForm,
+          &kItemsHelpForm,   &kLeavingForm,      &kGoodbyeForm, &kCreditsForm};
+}
+
+}  // namespace brambix
