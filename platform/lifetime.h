@@ -12,11 +12,12 @@ class Lifetime : public QObject {
 
   bool Ending() const { return ending_; }
 
-  // Ends every event loop, nested pauses included; later calls change nothing.
+  // Every pause returns at once from now on; the program connects endingStarted to leaving its
+  // event loops. Later calls change nothing.
   void EndProgram(int status = 0);
 
  signals:
-  void endingStarted();
+  void endingStarted(int status);
 
  private:
   bool ending_ = false;

@@ -1,6 +1,7 @@
 #include "pictures.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QMessageBox>
@@ -13,8 +14,30 @@ static void RegisterBuiltinPictures() { Q_INIT_RESOURCE(builtin); }
 namespace brambix {
 namespace {
 
-// No picture of the game comes near this; a header claiming more is a broken file.
+// No picture of the game comes near these; a file or header claiming more is a broken file.
 constexpr int kMaxSide = 4096;
+constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
+
+qint64 ReadLittleEndian(const QByteArray& bytes, int offset, int size) {
+  qint64 value = 0;
+  for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
+  return value;
+}
+
+// Qt draws a short file's missing rows as black; a truncated picture is a broken one here.
+bool PixelDataIsComplete(const QByteArray& bytes) {
+  constexpr int kHeaderBytes = 14 + 40;
+  if (bytes.size() < kHeaderBytes) return false;
+  const qint64 dataOffset = ReadLittleEndian(bytes, 10, 4);
+  const qint64 width = ReadLittleEndian(bytes, 18, 4);
+  const qint64 height = static_cast<qint32>(ReadLittleEndian(bytes, 22, 4));
+  const qint64 bitsPerPixel = ReadLittleEndian(bytes, 28, 2);
+  const qint64 compression = ReadLittleEndian(bytes, 30, 4);
+  constexpr qint64 kUncompressed = 0, kBitFields = 3;
+  if (compression != kUncompressed && compression != kBitFields) return true;  // run-length data: Qt checks it
+  const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+  return dataOffset + rowBytes * std::abs(height) <= bytes.size();
+}
 
 }  // namespace
 
@@ -28,14 +51,22 @@ void StopWithError(const QString& message) {
 }
 
 QString BmpFileLoader::Problem(const QString& file, QImage* image) {
-  if (!QFile::exists(file)) return QStringLiteral("The picture \"%1\" is missing.").arg(file);
-  QImageReader reader(file, "bmp");
+  QFile source(file);
+  if (!source.exists()) return QStringLiteral("The picture \"%1\" is missing.").arg(file);
+  if (!source.open(QIODevice::ReadOnly) || source.size() > kMaxFileBytes) {
+    return QStringLiteral("The picture \"%1\" cannot be opened.").arg(file);
+  }
+  QByteArray bytes = source.readAll();
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "bmp");
   reader.setDecideFormatFromContent(false);
   if (!reader.canRead()) return QStringLiteral("The picture \"%1\" is not a readable .bmp file.").arg(file);
   const QSize size = reader.size();
   if (!size.isValid() || size.width() > kMaxSide || size.height() > kMaxSide) {
     return QStringLiteral("The picture \"%1\" claims an impossible size.").arg(file);
   }
+  if (!PixelDataIsComplete(bytes)) return QStringLiteral("The picture \"%1\" is cut short.").arg(file);
   QImage read = reader.read();
   if (read.isNull()) {
     return QStringLiteral("The picture \"%1\" cannot be read: %2.").arg(file, reader.errorString());

@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   brambix::Lifetime lifetime;
+  // Leaves every event loop at once, nested pauses included.
+  QObject::connect(&lifetime, &brambix::Lifetime::endingStarted, &app, &QCoreApplication::exit);
   brambix::SdlSoundPlayer sound;
   brambix::BmpFileLoader pictures;
   brambix::SteadyClock clock;

@@ -1,0 +1,212 @@
+// Windows built from layout tables, their controls, and the window manager's show and hide.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "fakes.h"
+#include "forms.h"
+#include "twips.h"
+#include "windows.h"
+
+using namespace brambix;
+
+namespace {
+
+constexpr std::array kControls{
+    ControlSpec{ControlKind::label, "lblplain", 120, 150, 1500, 255, "Plain text that wraps between its words"},
+    ControlSpec{ControlKind::label, "lbltitle", 150, 600, 3000, 495, "Title", FontSpec{"Times New Roman", 18, true}},
+    ControlSpec{ControlKind::button, "cmdsecond", 1500, 3000, 975, 255, "Second"},
+    ControlSpec{ControlKind::button, "cmdfirst", 3000, 3000, 975, 255, "First"},
+    ControlSpec{ControlKind::button, "cmdhidden", 4500, 3000, 975, 255, "Hidden", {}, BuiltinPicture::none, false},
+    ControlSpec{ControlKind::image, "imgbox", 1560, 2520, 240, 240, {}, {}, BuiltinPicture::closedBox},
+    ControlSpec{ControlKind::image, "imgempty", 4920, 2640, 735, 735},
+};
+constexpr std::array<std::string_view, 3> kFocus{"cmdfirst", "cmdsecond", "cmdhidden"};
+constexpr FormSpec kPlainForm{"Frmplain", "Plain!", std::nullopt, kControls, kFocus};
+constexpr FormSpec kTimesForm{"Frmtimes", "Times!", FontSpec{"Times New Roman", 8.25}, kControls, kFocus};
+
+// Counts its Load and Activate runs.
+class CountingWindow final : public GameWindow {
+ public:
+  explicit CountingWindow(const FormSpec& form) : GameWindow(form) {
+    connect(this, &GameWindow::activated, this, [this] { ++activates; });
+  }
+  void Load() override { ++loads; }
+  int loads = 0;
+  int activates = 0;
+};
+
+}  // namespace
+
+class WindowsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void twipsBecomePixels_data() {
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("client width") << 6885 << 459;
+    QTest::newRow("client height") << 6090 << 406;
+    QTest::newRow("window left") << 1260 << 84;
+    QTest::newRow("window top") << 1545 << 103;
+    QTest::newRow("reveal area") << 735 << 49;
+    QTest::newRow("box") << 240 << 16;
+    QTest::newRow("rounds to nearest") << 262 << 17;
+    QTest::newRow("zero") << 0 << 0;
+  }
+  void twipsBecomePixels() {
+    QFETCH(int, twips);
+    QFETCH(int, pixels);
+    QCOMPARE(TwipsToPixels(twips), pixels);
+  }
+
+  void windowIsWhiteFixedAndPlaced() {
+    GameWindow window(kPlainForm);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.objectName(), QString("Frmplain"));
+    QCOMPARE(window.windowTitle(), QString("Plain!"));
+    QCOMPARE(window.geometry(), QRect(84, 103, 459, 406));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QCOMPARE(window.palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(window.grab().toImage().pixelColor(450, 400), QColor(Qt::white));
+  }
+
+  void controlsFollowTheirLayout() {
+    GameWindow window(kPlainForm);
+    QLabel* plain = window.Label("lblplain");
+    QVERIFY(plain != nullptr);
+    QCOMPARE(plain->geometry(), QRect(8, 10, 100, 17));
+    QCOMPARE(plain->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    QVERIFY(plain->wordWrap());
+    QVERIFY(plain->autoFillBackground());
+    QCOMPARE(plain->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(window.Button("cmdfirst")->geometry(), QRect(200, 200, 65, 17));
+    QVERIFY(window.Button("cmdhidden")->isHidden());
+    QCOMPARE(window.Label("cmdfirst"), nullptr);  // a button is no label
+    QCOMPARE(plain->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(window.Image("imgbox")->focusPolicy(), Qt::NoFocus);
+  }
+
+  void fontsComeFromLayoutThenWindowThenDefault_data() {
+    QTest::addColumn<bool>("timesWindow");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("underline");
+    QTest::newRow("default font") << false << "lblplain" << QString(kDefaultFont.face.data()) << kDefaultFont.points
+                                  << false;
+    QTest::newRow("window font") << true << "lblplain" << "Times New Roman" << 8.25 << false;
+    QTest::newRow("layout font") << false << "lbltitle" << "Times New Roman" << 18.0 << true;
+    QTest::newRow("layout font wins") << true << "lbltitle" << "Times New Roman" << 18.0 << true;
+    QTest::newRow("button, window font") << true << "cmdfirst" << "Times New Roman" << 8.25 << false;
+  }
+  void fontsComeFromLayoutThenWindowThenDefault() {
+    QFETCH(bool, timesWindow);
+    QFETCH(QString, control);
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    QFETCH(bool, underline);
+    GameWindow window(timesWindow ? kTimesForm : kPlainForm);
+    const QFont font = window.findChild<QWidget*>(control)->font();
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pointSizeF(), points);
+    QCOMPARE(font.underline(), underline);
+  }
+
+  void focusFollowsTheLayoutOrder() {
+    GameWindow window(kPlainForm);
+    window.Button("cmdhidden")->show();
+    QWidget* next = window.Button("cmdfirst")->nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+    QCOMPARE(next, window.Button("cmdsecond"));
+    next = next->nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+    QCOMPARE(next, window.Button("cmdhidden"));
+  }
+
+  void imageDrawsItsPictureUnscaled() {
+    GameWindow window(kPlainForm);
+    PictureBox* box = window.Image("imgbox");
+    QCOMPARE(box->pos(), QPoint(104, 168));
+    QCOMPARE(box->size(), QSize(16, 16));  // the picture's own size
+    PictureBox* empty = window.Image("imgempty");
+    QVERIFY(empty->Picture().isNull());
+    QPixmap item(49, 49);
+    item.fill(Qt::red);
+    empty->SetPicture(item, "Star.bmp");
+    QCOMPARE(empty->size(), QSize(49, 49));
+    QCOMPARE(empty->PictureFile(), QString("Star.bmp"));
+    const QImage drawn = empty->grab().toImage();
+    QCOMPARE(drawn.pixelColor(0, 0), QColor(Qt::red));
+    QCOMPARE(drawn.pixelColor(48, 48), QColor(Qt::red));
+    empty->MoveToTwips(3000, 3000);
+    QCOMPARE(empty->pos(), QPoint(200, 200));
+  }
+
+  void imageClicksOnlyWhenItReacts() {
+    GameWindow window(kPlainForm);
+    window.show();
+    PictureBox* box = window.Image("imgbox");
+    QSignalSpy clicks(box, &PictureBox::clicked);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+    const QImage before = box->grab().toImage();
+    box->SetReactsToClicks(false);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(box->grab().toImage(), before);  // looks the same
+    box->SetReactsToClicks(true);
+    QTest::mouseClick(box, Qt::RightButton);
+    QCOMPARE(clicks.count(), 1);
+  }
+
+  void loadOnceActivateOnEveryShow() {
+    Lifetime lifetime;
+    WindowManager windows(lifetime);
+    CountingWindow* made = nullptr;
+    int factoryRuns = 0;
+    windows.Register("Frmplain", [&] {
+      ++factoryRuns;
+      auto window = std::make_unique<CountingWindow>(kPlainForm);
+      made = window.get();
+      return window;
+    });
+    QCOMPARE(windows.Find("Frmplain"), nullptr);  // not made before its first showing
+    windows.Show("Frmplain");
+    QCOMPARE(made->loads, 1);
+    QCOMPARE(made->activates, 1);
+    QVERIFY(made->isVisible());
+    made->Label("lblplain")->setText("changed");
+    made->Image("imgbox")->SetReactsToClicks(false);
+    windows.Hide("Frmplain");
+    QCOMPARE(windows.VisibleCount(), 0);
+    windows.Show("Frmplain");
+    QCOMPARE(factoryRuns, 1);
+    QCOMPARE(made->loads, 1);
+    QCOMPARE(made->activates, 2);
+    QCOMPARE(made->Label("lblplain")->text(), QString("changed"));
+    QVERIFY(!made->Image("imgbox")->ReactsToClicks());
+    QCOMPARE(windows.VisibleWindow(), made);
+  }
+
+  void frameCloseEndsTheProgram() {
+    Lifetime lifetime;
+    WindowManager windows(lifetime);
+    windows.Register("Frmplain", [] { return std::make_unique<GameWindow>(kPlainForm); });
+    windows.Show("Frmplain");
+    QSignalSpy ending(&lifetime, &Lifetime::endingStarted);
+    QVERIFY(!windows.Find("Frmplain")->close());  // the window refuses to go...
+    QVERIFY(lifetime.Ending());                   // ...and the program ends instead
+    QCOMPARE(ending.count(), 1);
+    lifetime.EndProgram(0);
+    QCOMPARE(ending.count(), 1);
+    windows.Hide("Frmplain");
+    windows.Show("Frmplain");  // nothing is shown once the program is ending
+    QVERIFY(!windows.Find("Frmplain")->isVisible());
+  }
+};
+
+QTEST_MAIN(WindowsTest)
+#include "test_platform_windows.moc"

@@ -1,0 +1,9 @@
+# Tests of the window layer: layouts, controls, the window manager, the pause, pictures.
+brambix_test(test_platform_windows SOURCES test_platform_windows.cpp LIBS brambix_platform brambix_test_support OFFSCREEN)
+brambix_test(test_platform_pause SOURCES test_platform_pause.cpp LIBS brambix_platform brambix_test_support OFFSCREEN)
+
+add_executable(picture_probe picture_probe.cpp)
+target_link_libraries(picture_probe PRIVATE brambix_platform brambix_warnings)
+brambix_test(test_platform_pictures SOURCES test_platform_pictures.cpp LIBS brambix_platform OFFSCREEN)
+target_compile_definitions(test_platform_pictures PRIVATE PICTURE_PROBE="$<TARGET_FILE:picture_probe>")
+add_dependencies(test_platform_pictures picture_probe)
