@@ -1,0 +1,266 @@
+// The game's pictures and sounds: the committed files are exactly what brambix_make_assets
+// makes, and each has the size or format the screens and the sound service expect.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+enum class Folder { assets, builtin };
+
+// Every file the game reads, with the size its window layout is drawn for.
+struct PictureFile {
+  Folder folder;
+  const char* name;
+  int width, height;
+};
+constexpr PictureFile kPictures[] = {
+    {Folder::assets, "block.bmp", 16, 16},       {Folder::assets, "nblock.bmp", 16, 16},
+    {Folder::assets, "null.bmp", 49, 49},        {Folder::assets, "Star.bmp", 49, 49},
+    {Folder::assets, "POW.bmp", 49, 49},         {Folder::assets, "skull.bmp", 49, 49},
+    {Folder::assets, "Goomba.bmp", 49, 49},      {Folder::assets, "Smile.bmp", 49, 49},
+    {Folder::assets, "Eye.bmp", 49, 49},         {Folder::builtin, "closed-box.bmp", 16, 16},
+    {Folder::builtin, "logo.bmp", 188, 250},     {Folder::builtin, "star-on-box.bmp", 32, 64},
+    {Folder::builtin, "big-box.bmp", 32, 32},    {Folder::builtin, "item-strip.bmp", 18, 171},
+};
+
+// Every sound, with the longest it may last: the menu's "level.wav" holds the whole program up.
+struct SoundFile {
+  const char* name;
+  double maxSeconds;
+};
+constexpr SoundFile kSounds[] = {
+    {"start.wav", 4.0}, {"level.wav", 0.8},          {"star.wav", 1.5},    {"bam.wav", 1.5},
+    {"smb_bowserfall.wav", 1.5}, {"mb_touch.wav", 1.5}, {"eyesound.wav", 1.5},
+};
+
+QString committedDir(Folder folder) {
+  return QString::fromUtf8(folder == Folder::assets ? ASSETS_DIR : PICTURES_DIR);
+}
+
+QStringList expectedNames(Folder folder) {
+  QStringList names;
+  for (const PictureFile& picture : kPictures)
+    if (picture.folder == folder) names << QString::fromLatin1(picture.name);
+  if (folder == Folder::assets)
+    for (const SoundFile& sound : kSounds) names << QString::fromLatin1(sound.name);
+  names.sort();
+  return names;
+}
+
+QByteArray contentsOf(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+quint32 littleEndian(const QByteArray& bytes, qsizetype at, int size) {
+  quint32 value = 0;
+  for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<quint8>(bytes.at(at + i));
+  return value;
+}
+
+// An uncompressed 24-bit bottom-up bitmap, read as far as the tests need.
+class Bitmap {
+ public:
+  // Empty when `bytes` are not such a bitmap, with the reason in `problem`.
+  static std::optional<Bitmap> read(const QByteArray& bytes, QString* problem) {
+    const auto fail = [&](const char* why) {
+      *problem = QString::fromLatin1(why);
+      return std::nullopt;
+    };
+    if (bytes.size() < 54 || !bytes.startsWith("BM")) return fail("no bitmap header");
+    if (littleEndian(bytes, 2, 4) != static_cast<quint32>(bytes.size())) return fail("file size field is wrong");
+    if (littleEndian(bytes, 14, 4) != 40) return fail("not a BITMAPINFOHEADER");
+    if (littleEndian(bytes, 26, 2) != 1 || littleEndian(bytes, 28, 2) != 24) return fail("not 24 bits per pixel");
+    if (littleEndian(bytes, 30, 4) != 0) return fail("compressed");
+    Bitmap bitmap;
+    bitmap.width_ = static_cast<qint32>(littleEndian(bytes, 18, 4));
+    bitmap.height_ = static_cast<qint32>(littleEndian(bytes, 22, 4));
+    if (bitmap.width_ <= 0 || bitmap.height_ <= 0) return fail("not a bottom-up picture");
+    bitmap.offset_ = littleEndian(bytes, 10, 4);
+    bitmap.stride_ = (3 * bitmap.width_ + 3) / 4 * 4;
+    if (bitmap.offset_ + qsizetype{bitmap.stride_} * bitmap.height_ != bytes.size())
+      return fail("pixel rows do not fill the file");
+    bitmap.bytes_ = bytes;
+    return bitmap;
+  }
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  // 0xRRGGBB at (x, y) counted from the top left.
+  quint32 pixel(int x, int y) const {
+    const qsizetype at = offset_ + qsizetype{height_ - 1 - y} * stride_ + 3 * x;
+    return littleEndian(bytes_, at, 3);
+  }
+
+  bool allWhite(int top, int bottom) const {
+    for (int y = top; y < bottom; ++y)
+      for (int x = 0; x < width_; ++x)
+        if (pixel(x, y) != 0xFFFFFF) return false;
+    return true;
+  }
+
+ private:
+  QByteArray bytes_;
+  qsizetype offset_ = 0;
+  int width_ = 0, height_ = 0, stride_ = 0;
+};
+
+}  // namespace
+
+class AssetsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir made_;
+
+  QString madeDir(Folder folder) const {
+    return made_.filePath(QString::fromLatin1(folder == Folder::assets ? "assets" : "builtin"));
+  }
+
+  std::optional<Bitmap> madeBitmap(Folder folder, const char* name) const {
+    QString problem;
+    auto bitmap = Bitmap::read(contentsOf(madeDir(folder) + '/' + QString::fromLatin1(name)), &problem);
+    if (!bitmap) qWarning("%s: %s", name, qPrintable(problem));
+    return bitmap;
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(made_.isValid());
+    QProcess maker;
+    maker.start(QString::fromUtf8(MAKE_ASSETS), {madeDir(Folder::assets), madeDir(Folder::builtin)});
+    QVERIFY2(maker.waitForFinished(60000), "brambix_make_assets did not finish");
+    QVERIFY2(maker.exitStatus() == QProcess::NormalExit && maker.exitCode() == 0,
+             maker.readAllStandardError().constData());
+  }
+
+  void folderHoldsExactlyTheCatalogue_data() {
+    QTest::addColumn<QString>("dir");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("onlyPicturesAndSounds");  // committed folders also hold build files
+    for (const Folder folder : {Folder::assets, Folder::builtin}) {
+      const char* label = folder == Folder::assets ? "assets" : "built-in pictures";
+      QTest::addRow("made %s", label) << madeDir(folder) << expectedNames(folder) << false;
+      QTest::addRow("committed %s", label) << committedDir(folder) << expectedNames(folder) << true;
+    }
+  }
+  void folderHoldsExactlyTheCatalogue() {
+    QFETCH(QString, dir);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, onlyPicturesAndSounds);
+    QStringList names = QDir(dir).entryList(QDir::Files, QDir::Name);
+    if (onlyPicturesAndSounds)
+      names.removeIf([](const QString& name) { return !name.endsWith(".bmp") && !name.endsWith(".wav"); });
+    names.sort();  // letter case matters: the game asks for "Star.bmp" and "star.wav"
+    QCOMPARE(names, expected);
+  }
+
+  void committedFileIsWhatTheMakerMakes_data() {
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("made");
+    for (const Folder folder : {Folder::assets, Folder::builtin})
+      for (const QString& name : expectedNames(folder))
+        QTest::newRow(qPrintable(name)) << committedDir(folder) + '/' + name << madeDir(folder) + '/' + name;
+  }
+  void committedFileIsWhatTheMakerMakes() {
+    QFETCH(QString, committed);
+    QFETCH(QString, made);
+    const QByteArray madeBytes = contentsOf(made);
+    QVERIFY(!madeBytes.isEmpty());
+    QVERIFY2(contentsOf(committed) == madeBytes,
+             qPrintable(committed + " is stale: run brambix_make_assets <assets-dir> <builtin-pictures-dir>"));
+  }
+
+  void pictureIsA24BitBitmapOfItsSize_data() {
+    QTest::addColumn<int>("folder");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    for (const PictureFile& p : kPictures)
+      QTest::newRow(p.name) << static_cast<int>(p.folder) << QString::fromLatin1(p.name) << p.width << p.height;
+  }
+  void pictureIsA24BitBitmapOfItsSize() {
+    QFETCH(int, folder);
+    QFETCH(QString, name);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const auto bitmap = madeBitmap(static_cast<Folder>(folder), qPrintable(name));
+    QVERIFY(bitmap);
+    QCOMPARE(bitmap->width(), width);
+    QCOMPARE(bitmap->height(), height);
+  }
+
+  void soundIsShortMonoPcm_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("maxSeconds");
+    for (const SoundFile& s : kSounds) QTest::newRow(s.name) << QString::fromLatin1(s.name) << s.maxSeconds;
+  }
+  void soundIsShortMonoPcm() {
+    QFETCH(QString, name);
+    QFETCH(double, maxSeconds);
+    const QByteArray wav = contentsOf(madeDir(Folder::assets) + '/' + name);
+    QVERIFY(wav.size() >= 44 && wav.startsWith("RIFF") && wav.mid(8, 4) == "WAVE");
+    QCOMPARE(littleEndian(wav, 4, 4), static_cast<quint32>(wav.size() - 8));
+    QCOMPARE(wav.mid(12, 4), QByteArray("fmt "));
+    QCOMPARE(littleEndian(wav, 20, 2), 1u);  // PCM
+    QCOMPARE(littleEndian(wav, 22, 2), 1u);  // mono
+    const quint32 rate = littleEndian(wav, 24, 4);
+    QVERIFY(rate >= 8000);
+    QCOMPARE(littleEndian(wav, 32, 2), 2u);   // bytes per sample
+    QCOMPARE(littleEndian(wav, 34, 2), 16u);  // bits per sample
+    QCOMPARE(wav.mid(36, 4), QByteArray("data"));
+    const quint32 dataSize = littleEndian(wav, 40, 4);
+    QCOMPARE(qsizetype{44} + dataSize, wav.size());
+    const double seconds = dataSize / 2.0 / rate;
+    QVERIFY2(seconds > 0.05 && seconds <= maxSeconds, qPrintable(QString::number(seconds) + " s"));
+  }
+
+  // The help page's descriptions sit 25 pixels apart: each 16-pixel icon must fill its own band
+  // and leave the gaps and side columns white.
+  void itemStripIconsStandTwentyFivePixelsApart() {
+    const auto strip = madeBitmap(Folder::builtin, "item-strip.bmp");
+    QVERIFY(strip);
+    for (int top = 0; top < 175; top += 25) {
+      const int gapEnd = std::min(top + 25, strip->height());
+      QVERIFY2(!strip->allWhite(top, top + 16), qPrintable(QString("no icon at %1").arg(top)));
+      QVERIFY2(strip->allWhite(top + 16, gapEnd), qPrintable(QString("gap below %1 is not white").arg(top)));
+      for (int y = top; y < top + 16; ++y) {
+        QCOMPARE(strip->pixel(0, y), 0xFFFFFFu);
+        QCOMPARE(strip->pixel(17, y), 0xFFFFFFu);
+      }
+    }
+  }
+
+  // One box drawing everywhere: the boxes' file, the built-in box, the menu's big box and the
+  // box under the menu's star; and a blank reveal area.
+  void boxesShareOneDrawingAndBlankIsWhite() {
+    QCOMPARE(contentsOf(madeDir(Folder::assets) + "/block.bmp"),
+             contentsOf(madeDir(Folder::builtin) + "/closed-box.bmp"));
+    const auto box = madeBitmap(Folder::builtin, "closed-box.bmp");
+    const auto bigBox = madeBitmap(Folder::builtin, "big-box.bmp");
+    const auto starOnBox = madeBitmap(Folder::builtin, "star-on-box.bmp");
+    const auto blank = madeBitmap(Folder::assets, "null.bmp");
+    QVERIFY(box && bigBox && starOnBox && blank);
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 32; ++x) {
+        QCOMPARE(bigBox->pixel(x, y), box->pixel(x / 2, y / 2));
+        QCOMPARE(starOnBox->pixel(x, 32 + y), bigBox->pixel(x, y));
+      }
+    }
+    QVERIFY(!starOnBox->allWhite(0, 32));
+    QVERIFY(blank->allWhite(0, blank->height()));
+  }
+};
+
+QTEST_GUILESS_MAIN(AssetsTest)
+#include "test_assets.moc"
