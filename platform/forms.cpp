@@ -35,7 +35,8 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* parent) {
     }
     case ControlKind::button: {
       auto* button = new QPushButton(ToQString(spec.text), parent);
-      button->setAutoDefault(false);
+      // Enter presses the focused button, as Space does.
+      button->setAutoDefault(true);
       widget = button;
       break;
     }

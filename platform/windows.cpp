@@ -27,7 +27,6 @@ void WindowManager::Show(std::string_view name) {
   if (lifetime_.Ending()) return;
   GameWindow& window = Get(name);
   window.show();
-  window.raise();
   window.activateWindow();
   window.Activate();
 }

@@ -15,6 +15,7 @@ class Game {
   void Start() { navigator_.Start(); }
 
   WindowManager& Windows() { return windows_; }
+  const WindowManager& Windows() const { return windows_; }
   Navigator& Navigation() { return navigator_; }
 
  private:
