@@ -1,0 +1,218 @@
+#include "sdl_sound.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+
+namespace brambix {
+namespace {
+
+using std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// Whatever a file's header claims, no sound lasts longer and no file is read further.
+constexpr std::size_t kLongestSound = 30 * kSoundRate;
+constexpr std::uintmax_t kLargestRead = 32u << 20;
+// Beyond these rates lie no real sounds, only headers that make resampling slow and greedy.
+constexpr int kSlowestRate = 1000;
+constexpr int kFastestRate = 768000;
+// About 12 ms of sound in the device at a time, so a click is heard at once.
+constexpr int kDeviceBufferFrames = 512;
+// Frames of sound fed to the converter at once, so even an absurd rate expands only so far.
+constexpr std::uint64_t kConvertBlock = 4096;
+// A device that stalls must not hold up a synchronous sound for good.
+constexpr auto kLongestDrainDelay = 250ms;
+
+std::chrono::nanoseconds DurationOf(std::size_t frames, int rate) {
+  return std::chrono::nanoseconds(static_cast<std::int64_t>(frames) * 1'000'000'000 / rate);
+}
+
+// The start of a plain file; nothing for a missing file, and nothing for a pipe or a device
+// under the name, which could block or never end.
+std::optional<std::vector<char>> ReadFileStart(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size == 0) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<char> bytes(static_cast<std::size_t>(std::min(size, kLargestRead)));
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  if (bytes.empty()) return std::nullopt;
+  return bytes;
+}
+
+// Moves what the converter has ready into `out`, never past the longest sound.
+bool TakeConverted(SDL_AudioStream* stream, SoundSamples& out) {
+  const int ready = SDL_AudioStreamAvailable(stream);
+  const std::size_t wanted = std::min(static_cast<std::size_t>(ready) / sizeof(std::int16_t),
+                                      kLongestSound - out.size());
+  if (wanted == 0) return true;
+  const std::size_t old_size = out.size();
+  out.resize(old_size + wanted);
+  const int got = SDL_AudioStreamGet(stream, out.data() + old_size,
+                                     static_cast<int>(wanted * sizeof(std::int16_t)));
+  if (got < 0) return false;
+  out.resize(old_size + static_cast<std::size_t>(got) / sizeof(std::int16_t));
+  return true;
+}
+
+// Converts decoded sound of any layout SDL knows to the one fixed format.
+std::optional<SoundSamples> Convert(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length) {
+  const std::size_t frame_bytes = SDL_AUDIO_BITSIZE(spec.format) / 8u * spec.channels;
+  if (frame_bytes == 0 || spec.freq < kSlowestRate || spec.freq > kFastestRate) return std::nullopt;
+  std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
+      SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, kSoundRate),
+      &SDL_FreeAudioStream);
+  if (!stream) return std::nullopt;
+
+  const auto rate = static_cast<std::uint64_t>(spec.freq);
+  const std::uint64_t frames_needed = kLongestSound * rate / kSoundRate + 1;
+  const std::uint64_t frames = std::min<std::uint64_t>(length / frame_bytes, frames_needed);
+  const std::uint64_t block = std::clamp<std::uint64_t>(kConvertBlock * rate / kSoundRate, 1, 1u << 16);
+
+  SoundSamples out;
+  for (std::uint64_t first = 0; first < frames && out.size() < kLongestSound; first += block) {
+    const std::uint64_t count = std::min(block, frames - first);
+    if (SDL_AudioStreamPut(stream.get(), data + first * frame_bytes,
+                           static_cast<int>(count * frame_bytes)) != 0 ||
+        !TakeConverted(stream.get(), out)) {
+      return std::nullopt;
+    }
+  }
+  if (SDL_AudioStreamFlush(stream.get()) != 0 || !TakeConverted(stream.get(), out)) return std::nullopt;
+  if (out.empty()) return std::nullopt;
+  return out;
+}
+
+// The sound in a .wav file, or nothing when the file is missing or cannot be played.
+std::optional<SoundSamples> LoadWav(const std::string& path) {
+  const std::optional<std::vector<char>> bytes = ReadFileStart(path);
+  if (!bytes) return std::nullopt;
+  SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  if (source == nullptr) return std::nullopt;
+  SDL_AudioSpec spec{};
+  Uint8* data = nullptr;
+  Uint32 length = 0;
+  // SDL checks the header and closes the source either way.
+  if (SDL_LoadWAV_RW(source, 1, &spec, &data, &length) == nullptr) return std::nullopt;
+  std::optional<SoundSamples> sound = Convert(spec, data, length);
+  SDL_FreeWAV(data);
+  return sound;
+}
+
+struct OpenedDevice {
+  SDL_AudioDeviceID id = 0;
+  int buffer_frames = 0;
+};
+
+// Opens the default device of whichever driver SDL picks now; on failure leaves SDL's audio
+// subsystem as it found it.
+std::optional<OpenedDevice> OpenDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::nullopt;
+  SDL_AudioSpec wanted{};
+  wanted.freq = kSoundRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 1;
+  wanted.samples = kDeviceBufferFrames;
+  SDL_AudioSpec obtained{};
+  // No changes allowed: SDL converts to whatever the hardware needs behind the scenes.
+  const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+  if (id == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return std::nullopt;
+  }
+  SDL_PauseAudioDevice(id, 0);
+  return OpenedDevice{id, obtained.samples};
+}
+
+}  // namespace
+
+const SoundSamples& DefaultTone() {
+  static const SoundSamples tone = [] {
+    constexpr double kSeconds = 0.15;
+    constexpr double kPitch = 880.0;
+    constexpr double kPeak = 0.3 * 32767.0;
+    constexpr double kAttackSeconds = 0.005;
+    const auto count = static_cast<std::size_t>(kSeconds * kSoundRate);
+    SoundSamples samples(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const double t = static_cast<double>(i) / kSoundRate;
+      // A quick rounded rise and a fading tail, so the tone neither clicks on nor off.
+      const double rise = t < kAttackSeconds ? 0.5 - 0.5 * std::cos(std::numbers::pi * t / kAttackSeconds) : 1.0;
+      const double left = 1.0 - static_cast<double>(i) / static_cast<double>(count);
+      const double wave = std::sin(2.0 * std::numbers::pi * kPitch * t);
+      samples[i] = static_cast<std::int16_t>(std::lround(kPeak * rise * left * left * wave));
+    }
+    return samples;
+  }();
+  return tone;
+}
+
+std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open() {
+  // Otherwise SDL takes over SIGINT and SIGTERM, and neither Ctrl-C nor kill ends the game.
+  SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
+  std::optional<OpenedDevice> device = OpenDevice();
+  if (!device) {
+    // No sound device or sound server: play into SDL's silent driver, keeping the timing.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    device = OpenDevice();
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  }
+  if (!device) return nullptr;
+  return std::unique_ptr<SdlAudioOutput>(
+      new SdlAudioOutput(device->id, DurationOf(static_cast<std::size_t>(device->buffer_frames), kSoundRate)));
+}
+
+SdlAudioOutput::SdlAudioOutput(std::uint32_t device, std::chrono::nanoseconds device_buffer)
+    : device_(device), device_buffer_(device_buffer) {}
+
+SdlAudioOutput::~SdlAudioOutput() {
+  SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioOutput::Start(std::span<const std::int16_t> samples) {
+  // Under the device lock the mixer never hears the gap between the old sound and the new.
+  SDL_LockAudioDevice(device_);
+  SDL_ClearQueuedAudio(device_);
+  SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size_bytes()));
+  SDL_UnlockAudioDevice(device_);
+  ends_at_ = steady_clock::now() + DurationOf(samples.size(), kSoundRate);
+}
+
+void SdlAudioOutput::AwaitEnd() {
+  std::this_thread::sleep_until(ends_at_);
+  // The device sets the pace; it may lag the clock a little.
+  const auto give_up = ends_at_ + kLongestDrainDelay;
+  while (SDL_GetQueuedAudioSize(device_) > 0 && steady_clock::now() < give_up) {
+    std::this_thread::sleep_for(1ms);
+  }
+  // The last chunk taken from the queue is still being heard.
+  std::this_thread::sleep_for(device_buffer_);
+}
+
+SdlSoundPlayer::SdlSoundPlayer() : SdlSoundPlayer(SdlAudioOutput::Open()) {}
+
+SdlSoundPlayer::SdlSoundPlayer(std::unique_ptr<AudioOutput> output) : output_(std::move(output)) {}
+
+SdlSoundPlayer::~SdlSoundPlayer() = default;
+
+void SdlSoundPlayer::Play(std::string_view file, SoundMode mode) {
+  if (!output_) return;
+  // Loaded afresh each time: the files are tiny, and a changed file is heard as it is now.
+  const std::optional<SoundSamples> sound = LoadWav(std::string(file));
+  output_->Start(sound ? *sound : DefaultTone());
+  if (mode == SoundMode::sync) output_->AwaitEnd();
+}
+
+}  // namespace brambix

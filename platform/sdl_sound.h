@@ -1,0 +1,69 @@
+#pragma once
+// Sounds through SDL2's audio subsystem: each .wav is decoded and converted to one fixed
+// format, then handed to an output that plays it at once.
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "sound.h"
+
+namespace brambix {
+
+// The one format every sound is converted to: mono, signed 16-bit, this many frames a second.
+inline constexpr int kSoundRate = 44100;
+
+using SoundSamples = std::vector<std::int16_t>;
+
+// The short tone heard in place of a missing or unplayable file.
+const SoundSamples& DefaultTone();
+
+// Where decoded sounds are heard.
+class AudioOutput {
+ public:
+  virtual ~AudioOutput() = default;
+  // Drops whatever is still playing and starts `samples` (mono, kSoundRate).
+  virtual void Start(std::span<const std::int16_t> samples) = 0;
+  // Sleeps until the sound last started has been heard to its end.
+  virtual void AwaitEnd() = 0;
+};
+
+// One SDL audio device, opened once and kept. Owns SDL's audio subsystem while it lives.
+class SdlAudioOutput final : public AudioOutput {
+ public:
+  // Tries the configured audio driver, then SDL's silent "dummy" driver; nothing if both fail.
+  static std::unique_ptr<SdlAudioOutput> Open();
+  ~SdlAudioOutput() override;
+  SdlAudioOutput(const SdlAudioOutput&) = delete;
+  SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
+
+  void Start(std::span<const std::int16_t> samples) override;
+  void AwaitEnd() override;
+
+ private:
+  SdlAudioOutput(std::uint32_t device, std::chrono::nanoseconds device_buffer);
+
+  std::uint32_t device_;
+  std::chrono::nanoseconds device_buffer_;  // how long the device holds a mixed chunk
+  std::chrono::steady_clock::time_point ends_at_{};
+};
+
+class SdlSoundPlayer final : public SoundPlayer {
+ public:
+  // Plays through the system's sound device; silent when there is none.
+  SdlSoundPlayer();
+  // Plays through `output`; a null output plays nothing and never waits.
+  explicit SdlSoundPlayer(std::unique_ptr<AudioOutput> output);
+  ~SdlSoundPlayer() override;
+  SdlSoundPlayer(const SdlSoundPlayer&) = delete;
+  SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
+
+  void Play(std::string_view file, SoundMode mode) override;
+
+ private:
+  std::unique_ptr<AudioOutput> output_;
+};
+
+}  // namespace brambix

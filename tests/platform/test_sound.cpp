@@ -1,0 +1,346 @@
+// The sound player: what each file sounds like once decoded, what stands in for a file that
+// cannot be played, and, through SDL's disk driver, what really reaches the device and when.
+
+#include <SDL.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <thread>
+
+#include "sdl_sound.h"
+
+using namespace brambix;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kRate = kSoundRate;
+
+int FramesIn(std::chrono::milliseconds length) { return static_cast<int>(length.count() * kRate / 1000); }
+
+QByteArray Le16(quint16 value) {
+  QByteArray bytes;
+  bytes.append(static_cast<char>(value & 0xff));
+  bytes.append(static_cast<char>(value >> 8));
+  return bytes;
+}
+
+QByteArray Le32(quint32 value) { return Le16(value & 0xffff) + Le16(value >> 16); }
+
+QByteArray Float32(float value) {
+  quint32 bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return Le32(bits);
+}
+
+struct WavLayout {
+  quint16 encoding = 1;  // 1 plain PCM, 3 floating point
+  quint16 channels = 1;
+  quint32 rate = kRate;
+  quint16 bits = 16;
+  std::optional<quint32> declared_data = std::nullopt;  // what the header claims, when it lies
+};
+
+QByteArray Wav(const WavLayout& layout, const QByteArray& data) {
+  const quint16 align = static_cast<quint16>(layout.channels * layout.bits / 8);
+  return "RIFF" + Le32(static_cast<quint32>(36 + data.size())) + "WAVE" +  //
+         "fmt " + Le32(16) + Le16(layout.encoding) + Le16(layout.channels) + Le32(layout.rate) +
+         Le32(layout.rate * align) + Le16(align) + Le16(layout.bits) +  //
+         "data" + Le32(layout.declared_data.value_or(static_cast<quint32>(data.size()))) + data;
+}
+
+// A steady level is easy to recognise after any conversion.
+QByteArray Level16(int frames, qint16 level, int channels = 1) {
+  return Le16(static_cast<quint16>(level)).repeated(channels * frames);
+}
+
+QByteArray LevelWav(std::chrono::milliseconds length, qint16 level) { return Wav({}, Level16(FramesIn(length), level)); }
+
+void WriteFile(const QString& name, const QByteArray& bytes) {
+  QFile file(name);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+std::string FileName(const char* stem) { return std::string(stem) + ".wav"; }
+
+// Records what the player starts, as a device would hear it.
+class RecordingOutput final : public AudioOutput {
+ public:
+  void Start(std::span<const std::int16_t> samples) override {
+    started.emplace_back(samples.begin(), samples.end());
+    calls.append("start");
+  }
+  void AwaitEnd() override { calls.append("await"); }
+
+  std::vector<SoundSamples> started;
+  QStringList calls;
+};
+
+// The samples of `heard` from `from` on that equal `level`.
+qsizetype CountLevel(const std::vector<qint16>& heard, qint16 level, std::size_t from = 0) {
+  return std::count(heard.begin() + static_cast<std::ptrdiff_t>(std::min(from, heard.size())), heard.end(), level);
+}
+
+enum class Entry { missing, file, pipe };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Entry)
+
+class TestSound : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+
+  // The player as the game builds it, on SDL's disk driver; what the device was given lands in
+  // `heard` once the player is gone.
+  void HearThroughDisk(const std::function<void(SoundPlayer&)>& play, std::vector<qint16>& heard) {
+    const QString raw = dir_.filePath(QString::fromLatin1(QTest::currentTestFunction()) + ".raw");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(raw));
+    QElapsedTimer lifetime;
+    lifetime.start();
+    {
+      SdlSoundPlayer player;
+      QCOMPARE(SDL_GetCurrentAudioDriver(), "disk");
+      play(player);
+    }
+    const qint64 lived_ms = lifetime.elapsed();
+    QFile file(raw);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    heard.resize(static_cast<std::size_t>(bytes.size()) / sizeof(qint16));
+    std::memcpy(heard.data(), bytes.data(), heard.size() * sizeof(qint16));
+    // The device runs in real time (the disk driver a little ahead of it), so more samples than
+    // that mean it was fed in another layout than it plays.
+    QVERIFY2(heard.size() <= static_cast<std::size_t>(lived_ms * kRate / 1000 * 5 / 4 + 2048),
+             qPrintable(QString("%1 samples in %2 ms").arg(heard.size()).arg(lived_ms)));
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(dir_.isValid());
+    // Sounds are found by bare name in the working directory, as the game looks for them.
+    QVERIFY(QDir::setCurrent(dir_.path()));
+  }
+
+  void convertsEachFileToOneFormat_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("level");
+
+    QTest::newRow("mono 16-bit at the device rate") << Wav({}, Level16(4410, 1000)) << 4410 << 1000;
+    QTest::newRow("stereo 16-bit at half the rate")
+        << Wav({.channels = 2, .rate = 22050}, Level16(2205, -6000, 2)) << 4410 << -6000;
+    QTest::newRow("8-bit at a quarter of the rate")
+        << Wav({.rate = 11025, .bits = 8}, QByteArray(1102, '\xc0')) << 4408 << 16384;
+    QTest::newRow("floating point at 48 kHz")
+        << Wav({.encoding = 3, .rate = 48000, .bits = 32}, Float32(0.25f).repeated(4800)) << 4410 << 8192;
+    QTest::newRow("data cut short of its header") << Wav({.declared_data = 17640}, Level16(4410, 700)) << 4410 << 700;
+    QTest::newRow("absurd data size in the header")
+        << Wav({.declared_data = 0xfffffff0u}, Level16(4410, 700)) << 4410 << 700;
+    QTest::newRow("longer than any sound is played")
+        << Wav({.rate = 8000, .bits = 8}, QByteArray(40 * 8000, '\xc0')) << 30 * kRate << 16384;
+  }
+
+  void convertsEachFileToOneFormat() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, frames);
+    QFETCH(int, level);
+    const std::string name = FileName(QTest::currentDataTag());
+    WriteFile(QString::fromStdString(name), file);
+    auto output = std::make_unique<RecordingOutput>();
+    RecordingOutput& heard = *output;
+    SdlSoundPlayer player(std::move(output));
+
+    player.Play(name, SoundMode::async);
+
+    QCOMPARE(heard.started.size(), 1u);
+    const SoundSamples& sound = heard.started.front();
+    QVERIFY2(std::abs(static_cast<int>(sound.size()) - frames) <= frames / 100 + 64,
+             qPrintable(QString("%1 frames").arg(sound.size())));
+    // The middle of the sound, away from the resampler's edges, keeps the file's level.
+    const auto off_level = std::find_if(sound.begin() + sound.size() / 4, sound.begin() + sound.size() * 3 / 4,
+                                        [&](int sample) { return std::abs(sample - level) > std::abs(level) / 100 + 2; });
+    QVERIFY2(off_level == sound.begin() + sound.size() * 3 / 4,
+             qPrintable(QString("sample %1 is %2").arg(off_level - sound.begin()).arg(*off_level)));
+  }
+
+  void unplayableFilePlaysTheDefaultTone_data() {
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<QByteArray>("file");
+
+    const QByteArray good = LevelWav(50ms, 1000);
+    QByteArray garbage;
+    for (int i = 0; i < 4096; ++i) garbage.append(static_cast<char>((i * 7919 + 13) % 251));
+
+    QTest::newRow("missing") << Entry::missing << QByteArray();
+    QTest::newRow("empty") << Entry::file << QByteArray();
+    QTest::newRow("header cut short") << Entry::file << good.left(30);
+    QTest::newRow("garbage") << Entry::file << garbage;
+    QTest::newRow("another format") << Entry::file << QByteArray("fLaC\0\0\0\x22", 8) + garbage;
+    QTest::newRow("RIFF but no wave") << Entry::file << "RIFF" + Le32(4 + 4096) + "AVI " + garbage;
+    QTest::newRow("no data chunk") << Entry::file << good.left(36);
+    QTest::newRow("empty data chunk") << Entry::file << Wav({}, {});
+    QTest::newRow("no channels") << Entry::file << Wav({.channels = 0}, Level16(2205, 1000));
+    QTest::newRow("no sample rate") << Entry::file << Wav({.rate = 0}, Level16(2205, 1000));
+    QTest::newRow("absurdly slow rate") << Entry::file << Wav({.rate = 1}, Level16(100, 1000));
+    QTest::newRow("absurdly fast rate") << Entry::file << Wav({.rate = 2'000'000'000}, Level16(2205, 1000));
+    QTest::newRow("7-bit samples") << Entry::file << Wav({.bits = 7}, Level16(2205, 1000));
+    QTest::newRow("unknown encoding") << Entry::file << Wav({.encoding = 0x1234}, Level16(2205, 1000));
+    QTest::newRow("300 channels") << Entry::file << Wav({.channels = 300}, Level16(2205 * 300, 1000));
+    // Reading a pipe would wait for a writer that never comes.
+    QTest::newRow("a pipe under the name") << Entry::pipe << QByteArray();
+  }
+
+  void unplayableFilePlaysTheDefaultTone() {
+    QFETCH(Entry, entry);
+    QFETCH(QByteArray, file);
+    const std::string name = FileName(QTest::currentDataTag());
+    if (entry == Entry::file) WriteFile(QString::fromStdString(name), file);
+    if (entry == Entry::pipe) QCOMPARE(mkfifo(name.c_str(), 0600), 0);
+    auto output = std::make_unique<RecordingOutput>();
+    RecordingOutput& heard = *output;
+    SdlSoundPlayer player(std::move(output));
+
+    player.Play(name, SoundMode::async);
+
+    QCOMPARE(heard.started.size(), 1u);
+    QVERIFY(heard.started.front() == DefaultTone());
+  }
+
+  void defaultToneIsAShortSoftBeep() {
+    const SoundSamples& tone = DefaultTone();
+    QCOMPARE(static_cast<int>(tone.size()), FramesIn(150ms));
+    // Soft at both ends, so it does not click; clearly heard in between, never clipping.
+    QVERIFY(std::abs(tone.front()) < 100 && std::abs(tone.back()) < 100);
+    const auto [low, high] = std::minmax_element(tone.begin(), tone.end());
+    QVERIFY(*high > 5000 && *high < 30000 && *low < -5000 && *low > -30000);
+    int sign_changes = 0;
+    for (std::size_t i = 1; i < tone.size(); ++i) sign_changes += (tone[i - 1] < 0) != (tone[i] < 0);
+    const int expected = 2 * 880 * 150 / 1000;  // two per cycle of 880 Hz
+    QVERIFY2(std::abs(sign_changes - expected) <= 4, qPrintable(QString::number(sign_changes)));
+  }
+
+  void onlySyncWaitsForTheEnd() {
+    WriteFile("mode.wav", LevelWav(50ms, 1000));
+    auto output = std::make_unique<RecordingOutput>();
+    RecordingOutput& heard = *output;
+    SdlSoundPlayer player(std::move(output));
+
+    player.Play("mode.wav", SoundMode::async);
+    QCOMPARE(heard.calls, QStringList({"start"}));
+    player.Play("mode.wav", SoundMode::sync);
+    QCOMPARE(heard.calls, QStringList({"start", "start", "await"}));
+
+    // Without any output there is nothing to wait for.
+    SdlSoundPlayer silent(nullptr);
+    QElapsedTimer timer;
+    timer.start();
+    silent.Play("mode.wav", SoundMode::sync);
+    QVERIFY(timer.elapsed() < 20);
+  }
+
+  void eachPlayHearsTheFileAsItIsNow() {
+    auto output = std::make_unique<RecordingOutput>();
+    RecordingOutput& heard = *output;
+    SdlSoundPlayer player(std::move(output));
+
+    // Same name, same size, likely the same modification time.
+    WriteFile("changing.wav", LevelWav(50ms, 1000));
+    player.Play("changing.wav", SoundMode::async);
+    WriteFile("changing.wav", LevelWav(50ms, -1000));
+    player.Play("changing.wav", SoundMode::async);
+    QFile::remove("changing.wav");
+    player.Play("changing.wav", SoundMode::async);
+
+    QCOMPARE(heard.started.size(), 3u);
+    QCOMPARE(heard.started[0].front(), 1000);
+    QCOMPARE(heard.started[1].front(), -1000);
+    QVERIFY(heard.started[2] == DefaultTone());
+  }
+
+  void syncSoundIsHeardToItsEndBeforeReturning() {
+    constexpr auto kLength = 120ms;
+    WriteFile("whole.wav", LevelWav(kLength, 5000));
+    std::vector<qint16> heard;
+    qint64 took_ms = 0;
+    HearThroughDisk(
+        [&](SoundPlayer& player) {
+          QElapsedTimer timer;
+          timer.start();
+          player.Play("whole.wav", SoundMode::sync);
+          took_ms = timer.elapsed();
+        },
+        heard);
+
+    QVERIFY2(took_ms >= kLength.count() && took_ms < kLength.count() + 500, qPrintable(QString::number(took_ms)));
+    QCOMPARE(CountLevel(heard, 5000), FramesIn(kLength));
+  }
+
+  void newSoundCutsTheOldOne() {
+    constexpr auto kOld = 400ms;
+    constexpr auto kNew = 60ms;
+    WriteFile("old.wav", LevelWav(kOld, 7000));
+    WriteFile("new.wav", LevelWav(kNew, -7000));
+    std::vector<qint16> heard;
+    qint64 async_ms = 0;
+    HearThroughDisk(
+        [&](SoundPlayer& player) {
+          QElapsedTimer timer;
+          timer.start();
+          player.Play("old.wav", SoundMode::async);
+          async_ms = timer.elapsed();
+          std::this_thread::sleep_for(80ms);
+          player.Play("new.wav", SoundMode::sync);
+        },
+        heard);
+
+    QVERIFY2(async_ms < 30, qPrintable(QString::number(async_ms)));
+    const auto new_start = std::find(heard.begin(), heard.end(), qint16{-7000});
+    QVERIFY(new_start != heard.end());
+    const auto new_from = static_cast<std::size_t>(new_start - heard.begin());
+    const qsizetype old_heard = CountLevel(heard, 7000);
+    QVERIFY2(old_heard > 0 && old_heard < FramesIn(kOld) / 2, qPrintable(QString::number(old_heard)));
+    QCOMPARE(CountLevel(heard, 7000, new_from), 0);
+    QCOMPARE(CountLevel(heard, -7000, new_from), FramesIn(kNew));
+  }
+
+  void noSoundDeviceFallsBackToSilence() {
+    const QByteArray chosen = qgetenv("SDL_AUDIODRIVER");
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    // SDL would take over Ctrl-C and kill if it found them at their defaults.
+    struct sigaction after_int{}, after_term{};
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    std::unique_ptr<SdlAudioOutput> output = SdlAudioOutput::Open();
+    sigaction(SIGINT, nullptr, &after_int);
+    sigaction(SIGTERM, nullptr, &after_term);
+    chosen.isNull() ? qunsetenv("SDL_AUDIODRIVER") : qputenv("SDL_AUDIODRIVER", chosen);
+
+    QVERIFY(output);
+    QCOMPARE(SDL_GetCurrentAudioDriver(), "dummy");
+    QVERIFY(after_int.sa_handler == SIG_DFL);
+    QVERIFY(after_term.sa_handler == SIG_DFL);
+
+    WriteFile("quiet.wav", LevelWav(50ms, 1000));
+    SdlSoundPlayer player(std::move(output));
+    QElapsedTimer timer;
+    timer.start();
+    player.Play("quiet.wav", SoundMode::sync);
+    QVERIFY(timer.elapsed() >= 50);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestSound)
+#include "test_sound.moc"
