@@ -47,7 +47,8 @@ void StopWithError(const QString& message) {
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
     QMessageBox::critical(nullptr, QStringLiteral("The Brambix Game!"), message);
   }
-  std::exit(1);
+  // Straight out: the windows and the event loop below this handler are not to run again.
+  std::_Exit(1);
 }
 
 QString BmpFileLoader::Problem(const QString& file, QImage* image) {
