@@ -38,8 +38,9 @@ constexpr std::array kHelp{
                 "-Whomever has the most points when all the boxes are selected wins.  Click on again to play "
                 "again, or reset to delete all records of your playtime (the computer will automatically delete "
                 "all records when you exit."},
-    ControlSpec{K::button, "cmdleavehelp", 480, 4920, 975, 255, "Leave"},
+    // "Next" is made first so that it, not "Leave", has the focus when the page opens.
     ControlSpec{K::button, "cmdnexthelp", 5400, 4920, 975, 255, "Next"},
+    ControlSpec{K::button, "cmdleavehelp", 480, 4920, 975, 255, "Leave"},
 };
 constexpr std::array<std::string_view, 2> kHelpFocus{"cmdnexthelp", "cmdleavehelp"};
 
@@ -72,9 +73,9 @@ constexpr std::array kGoodbye{
 constexpr std::string_view kThanks =
     "A big thank-you to everyone who opened a box with us. To our families, who put up with the beeps, the "
     "bams and the endless cries of \"one more game!\" long after bedtime. To our friends at school, who "
-    "tested every early version, found the skull far too often and never once gave up on the star. To the "
+    "tested every early version, found the skull too often and never once gave up on the star. To the "
     "teachers who showed us that a program is just a list of small ideas written down in the right order. "
-    "To the goombas, who asked for nothing, gave nothing and still turned up in every single game. To the "
+    "To the goombas, who asked for nothing, gave nothing and still turned up in every game. To the "
     "computer, for playing fair even when it lost five games in a row. And most of all to you, the player, "
     "for reading the instructions, for clicking the boxes, and for staying to the very end. We hope you had "
     "as much fun playing as we had making it. Come back soon, and may the POW always be on your side!";

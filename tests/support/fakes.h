@@ -72,8 +72,13 @@ struct PlayedSound {
 
 class RecordingSound final : public SoundPlayer {
  public:
-  void Play(std::string_view file, SoundMode mode) override { played.push_back({std::string(file), mode}); }
+  void Play(std::string_view file, SoundMode mode) override {
+    played.push_back({std::string(file), mode});
+    if (onPlay) onPlay(played.back());
+  }
   std::vector<PlayedSound> played;
+  // Runs as each sound starts, so a test can see what was on screen at that moment.
+  std::function<void(const PlayedSound&)> onPlay;
 };
 
 // Pictures of the game's sizes, made in memory. Each load is recorded by name.

@@ -1,0 +1,159 @@
+#pragma once
+// A whole game on fake time, sounds and pictures. It clicks the way a player does, keeps a log
+// of every window shown and every sound started, and checks after each click that exactly one
+// window is on screen.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "fakes.h"
+#include "game.h"
+#include "match_window.h"
+
+namespace brambix::testing {
+
+inline const QStringList kAllWindows{"Frmflash1", "frmflash2", "Frmmenu",     "Frm1P",       "Frm2P",
+                                     "frmhelp",   "frmhelp2",  "Frmleaving",  "frmleaving2", "frmcredits"};
+
+struct Shown {
+  QString window;
+  double at;  // seconds of fake time since the fixture was made
+};
+
+struct Heard {
+  QString sound;  // "level.wav sync on Frmmenu": file, mode and the window on screen as it starts
+  double at;
+};
+
+class ShellFixture {
+ public:
+  ShellFixture() {
+    WindowManager& windows = game.Windows();
+    windows.onCreated = [this, wire = windows.onCreated](std::string_view name, GameWindow& window) {
+      created << window.objectName();
+      // Connected ahead of the game's own routes, so a showing is logged before its Activate runs on.
+      QObject::connect(&window, &GameWindow::activated, &window,
+                       [this, &window] { shown.push_back({window.objectName(), Elapsed()}); });
+      wire(name, window);
+    };
+    fake.sound.onPlay = [this](const PlayedSound& played) {
+      const char* mode = played.mode == SoundMode::sync ? "sync" : "async";
+      heard.push_back({QString("%1 %2 on %3").arg(QString::fromStdString(played.file), mode, Visible()), Elapsed()});
+    };
+  }
+
+  FakeServices fake;
+  Game game{fake.services};
+  const double startedAt = fake.time.Seconds();
+
+  QStringList created;        // windows in the order they were made
+  std::vector<Shown> shown;   // every showing, in order
+  std::vector<Heard> heard;   // every sound started, in order
+  QStringList problems;       // what went wrong inside a pause, where a test cannot stop
+  GameWindow* closed = nullptr;  // the window last closed by its frame
+
+  double Elapsed() const { return fake.time.Seconds() - startedAt; }
+  bool Ending() const { return fake.lifetime.Ending(); }
+  GameWindow* Find(const QString& name) const { return game.Windows().Find(name.toStdString()); }
+  MatchWindow* Match(const QString& name) const { return dynamic_cast<MatchWindow*>(Find(name)); }
+
+  // The name of the one visible window, else "(none)" or "(several)".
+  QString Visible() const {
+    const int count = game.Windows().VisibleCount();
+    if (count != 1) return count == 0 ? "(none)" : "(several)";
+    return game.Windows().VisibleWindow()->objectName();
+  }
+
+  QStringList ShownSince(std::size_t from) const {
+    QStringList names;
+    for (std::size_t i = from; i < shown.size(); ++i) names << shown[i].window;
+    return names;
+  }
+  QStringList HeardSince(std::size_t from) const {
+    QStringList sounds;
+    for (std::size_t i = from; i < heard.size(); ++i) sounds << heard[i].sound;
+    return sounds;
+  }
+
+  // A left click on a control of the visible window; then exactly one window must be visible.
+  [[nodiscard]] bool Click(const QString& control) {
+    GameWindow* window = game.Windows().VisibleWindow();
+    if (window == nullptr) return Problem("no single window on screen to click " + control + " on");
+    auto* widget = window->findChild<QWidget*>(control, Qt::FindDirectChildrenOnly);
+    if (widget == nullptr || !widget->isVisible()) return Problem(window->objectName() + " shows no " + control);
+    QTest::mouseClick(widget, Qt::LeftButton);
+    return CheckOneVisible("after " + window->objectName() + "." + control);
+  }
+
+  // Closes the visible window by its frame.
+  [[nodiscard]] bool CloseVisible() {
+    closed = game.Windows().VisibleWindow();
+    if (closed == nullptr) return Problem("no single window on screen to close");
+    closed->close();
+    return CheckOneVisible("after closing " + closed->objectName());
+  }
+
+  // Steps, in order: "start" starts the game and returns with the menu up, "close" closes the
+  // visible window by its frame, "at 1.5 cmdyes" schedules a step 1.5 s of fake time from now
+  // (it runs inside whichever pause reaches that moment), anything else is a control to click.
+  [[nodiscard]] bool Play(const QStringList& steps) {
+    for (const QString& step : steps) {
+      if (step.startsWith("at ")) {
+        const QString action = step.section(' ', 2);
+        fake.time.After(step.section(' ', 1, 1).toDouble(), [this, action] { (void)Play({action}); });
+      } else if (step == "start") {
+        game.Start();
+        if (!CheckOneVisible("after the start")) return false;
+      } else if (step == "close") {
+        if (!CloseVisible()) return false;
+      } else if (!Click(step)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // What a window shows: each control's text, visibility, picture, place and whether it reacts.
+  QStringList State(const QString& name) const {
+    QStringList state;
+    const GameWindow* window = Find(name);
+    if (window == nullptr) return {name + " not made"};
+    for (const QWidget* control : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      QString line = name + "." + control->objectName() + (control->isHidden() ? " hidden" : " shown");
+      if (const auto* label = qobject_cast<const QLabel*>(control)) line += " '" + label->text() + "'";
+      if (const auto* button = qobject_cast<const QPushButton*>(control)) line += " '" + button->text() + "'";
+      if (const auto* image = qobject_cast<const PictureBox*>(control)) {
+        line += QString(" %1 at %2,%3 size %4x%5%6")
+                    .arg(image->PictureFile())
+                    .arg(image->x())
+                    .arg(image->y())
+                    .arg(image->width())
+                    .arg(image->height())
+                    .arg(image->ReactsToClicks() ? "" : " inert");
+      }
+      state << line;
+    }
+    return state;
+  }
+  QStringList StateOfAll() const {
+    QStringList state;
+    for (const QString& name : kAllWindows) state << State(name);
+    return state;
+  }
+
+ private:
+  bool CheckOneVisible(const QString& when) {
+    const int count = game.Windows().VisibleCount();
+    if (count == 1) return true;
+    return Problem(QString("%1 windows visible %2").arg(count).arg(when));
+  }
+  bool Problem(const QString& what) {
+    problems << what;
+    return false;
+  }
+};
+
+}  // namespace brambix::testing

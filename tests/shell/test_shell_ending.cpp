@@ -1,0 +1,161 @@
+// The way out: the goodbye window, the credits and "The End!", and a window closed by its frame,
+// also in the middle of a game and inside the computer's pause.
+
+#include <QtTest>
+
+#include "shell_fixture.h"
+
+using namespace brambix;
+using namespace brambix::testing;
+
+class ShellEndingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { fx = std::make_unique<ShellFixture>(); }
+  void cleanup() {
+    const QStringList problems = fx->problems;
+    fx.reset();
+    QCOMPARE(problems, QStringList());
+  }
+
+  void goodbyeStaysTwoSecondsThenTheCredits() {
+    QVERIFY(fx->Play({"start", "cmdexit"}));
+    const std::size_t shownBefore = fx->shown.size();
+    const double yesAt = fx->Elapsed();
+    QStringList seen;
+    for (double at : {0.1, 1.9}) {
+      fx->fake.time.After(at, [this, &seen, at] { seen << QString("%1 s: %2").arg(at).arg(fx->Visible()); });
+    }
+
+    QVERIFY(fx->Play({"cmdyes"}));
+
+    QCOMPARE(seen, QStringList({"0.1 s: frmleaving2", "1.9 s: frmleaving2"}));
+    QCOMPARE(fx->ShownSince(shownBefore), QStringList({"frmleaving2", "frmcredits"}));
+    QCOMPARE(fx->shown[shownBefore].at, yesAt);
+    QCOMPARE_GE(fx->shown[shownBefore + 1].at - yesAt, 2.0);
+    QCOMPARE_LT(fx->shown[shownBefore + 1].at - yesAt, 2.1);
+    QCOMPARE(fx->Visible(), "frmcredits");
+    QVERIFY(!fx->Ending());
+  }
+
+  void theEndEndsTheProgram_data() {
+    QTest::addColumn<QStringList>("before");  // clicks from the menu before the way out
+    QTest::newRow("straight from the menu") << QStringList{};
+    QTest::newRow("after the help and a No")
+        << QStringList{"cmdhelp", "cmdnexthelp", "cmdtomenu", "cmdexit", "cmdno"};
+    QTest::newRow("two-player game unfinished")
+        << QStringList{"cmd2P", "img2Pstar", "img2Pskull", "img2Psmile1", "cmdleave2P"};
+    QTest::newRow("game versus the computer unfinished") << QStringList{"cmd1P", "img1Pgoomba1", "cmdleave1P"};
+  }
+
+  void theEndEndsTheProgram() {
+    QFETCH(QStringList, before);
+    QVERIFY(fx->Play(QStringList{"start"} + before + QStringList{"cmdexit", "cmdyes"}));
+    QVERIFY(!fx->Ending());
+    const QStringList state = fx->StateOfAll();
+    const std::size_t shownBefore = fx->shown.size();
+
+    QVERIFY(fx->Play({"cmdend"}));
+
+    QVERIFY(fx->Ending());
+    QCOMPARE(fx->Visible(), "frmcredits");
+    QCOMPARE(fx->ShownSince(shownBefore), QStringList());
+    QCOMPARE(fx->StateOfAll(), state);
+  }
+
+  void closingAnyWindowByItsFrameEndsTheProgram_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("window");
+    // The splash and goodbye windows are on screen only inside their pauses: they are closed there.
+    QTest::newRow("Frmflash1") << QStringList{"at 1 close", "start"} << "Frmflash1";
+    QTest::newRow("frmflash2") << QStringList{"at 3 close", "start"} << "frmflash2";
+    QTest::newRow("Frmmenu") << QStringList{"start", "close"} << "Frmmenu";
+    QTest::newRow("Frm1P") << QStringList{"start", "cmd1P", "close"} << "Frm1P";
+    QTest::newRow("Frm2P") << QStringList{"start", "cmd2P", "img2Pstar", "close"} << "Frm2P";
+    QTest::newRow("frmhelp") << QStringList{"start", "cmdhelp", "close"} << "frmhelp";
+    QTest::newRow("frmhelp2") << QStringList{"start", "cmdhelp", "cmdnexthelp", "close"} << "frmhelp2";
+    QTest::newRow("Frmleaving") << QStringList{"start", "cmdexit", "close"} << "Frmleaving";
+    QTest::newRow("frmleaving2") << QStringList{"start", "cmdexit", "at 1 close", "cmdyes"} << "frmleaving2";
+    QTest::newRow("frmcredits") << QStringList{"start", "cmdexit", "cmdyes", "close"} << "frmcredits";
+  }
+
+  void closingAnyWindowByItsFrameEndsTheProgram() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, window);
+
+    QVERIFY(fx->Play(steps));
+
+    QVERIFY(fx->Ending());
+    QVERIFY(fx->closed != nullptr);
+    QCOMPARE(fx->closed->objectName(), window);
+    // The window stays as it was, and nothing comes after it: a pause under way stops at once.
+    QCOMPARE(fx->Find(window), fx->closed);
+    QCOMPARE(fx->Visible(), window);
+    QCOMPARE(fx->shown.back().window, window);
+    QVERIFY(!fx->fake.time.Pending());
+  }
+
+  void endingInsideTheComputersPauseStopsItsPick_data() {
+    QTest::addColumn<QStringList>("during");  // steps scheduled inside the pause
+    QTest::addColumn<QString>("window");      // the window closed by its frame, still on screen
+    QTest::newRow("match screen closed") << QStringList{"at 0.5 close"} << "Frm1P";
+    QTest::newRow("menu closed after Return to Menu") << QStringList{"at 0.2 cmdleave1P", "at 0.5 close"}
+                                                      << "Frmmenu";
+    // The goodbye window's own pause runs inside the computer's: both stop.
+    QTest::newRow("goodbye window closed on the way out")
+        << QStringList{"at 0.1 cmdleave1P", "at 0.2 cmdexit", "at 0.3 cmdyes", "at 1.0 close"} << "frmleaving2";
+  }
+
+  void endingInsideTheComputersPauseStopsItsPick() {
+    QFETCH(QStringList, during);
+    QFETCH(QString, window);
+    QVERIFY(fx->Play({"start", "cmd1P"}));
+    MatchWindow* versus = fx->Match("Frm1P");
+    QVERIFY(versus != nullptr);
+    const std::uint64_t draws = fx->fake.random.DrawCount();
+
+    QVERIFY(fx->Play(during + QStringList{"img1Pstar"}));
+
+    QVERIFY(fx->Ending());
+    QCOMPARE(fx->Visible(), window);
+    QCOMPARE(fx->shown.back().window, window);
+    QCOMPARE(fx->Find("frmcredits"), nullptr);
+    // The player's pick stands; the computer's answer never comes.
+    QCOMPARE(versus->GameBoard().ClosedCount(), 9);
+    QCOMPARE(fx->fake.random.DrawCount(), draws);
+    QCOMPARE(versus->Label("lbluser1P")->text(), "CPU");
+    QCOMPARE(versus->Label("lblCPscore")->text(), "0");
+    QCOMPARE(fx->fake.pictures.loads, QStringList({"Star.bmp", "nblock.bmp"}));
+    QCOMPARE(fx->HeardSince(0).last(), "star.wav async on Frm1P");
+  }
+
+  void theWayOutInsideTheComputersPause() {
+    // Return to Menu, Exit and Yes inside the pause: the goodbye window's two seconds outlast the
+    // computer's one, so its answer comes on the hidden screen once the credits are up, and
+    // brings no window back.
+    QVERIFY(fx->Play({"start", "cmd1P"}));
+    MatchWindow* versus = fx->Match("Frm1P");
+    QVERIFY(versus != nullptr);
+    const std::size_t shownBefore = fx->shown.size();
+
+    QVERIFY(fx->Play({"at 0.1 cmdleave1P", "at 0.2 cmdexit", "at 0.3 cmdyes", "img1Pstar"}));
+
+    QCOMPARE(fx->ShownSince(shownBefore), QStringList({"Frmmenu", "Frmleaving", "frmleaving2", "frmcredits"}));
+    QCOMPARE(fx->Visible(), "frmcredits");
+    QVERIFY(versus->isHidden());
+    QCOMPARE(versus->GameBoard().ClosedCount(), 8);
+    QCOMPARE(versus->Label("lbluser1P")->text(), "Player 1");
+
+    QVERIFY(fx->Play({"cmdend"}));
+    QVERIFY(fx->Ending());
+    QCOMPARE(fx->Visible(), "frmcredits");
+    QCOMPARE(fx->ShownSince(shownBefore).size(), 4);
+  }
+
+ private:
+  std::unique_ptr<ShellFixture> fx;
+};
+
+QTEST_MAIN(ShellEndingTest)
+#include "test_shell_ending.moc"

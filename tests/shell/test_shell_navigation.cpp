@@ -1,0 +1,157 @@
+// Moving between the windows from the menu on: every button that changes the window, and what
+// the windows keep while hidden.
+
+#include <QtTest>
+
+#include "shell_fixture.h"
+
+using namespace brambix;
+using namespace brambix::testing;
+
+class ShellNavigationTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { fx = std::make_unique<ShellFixture>(); }
+  void cleanup() {
+    const QStringList problems = fx->problems;
+    fx.reset();
+    QCOMPARE(problems, QStringList());
+  }
+
+  void everyButtonGoesWhereItShould_data() {
+    QTest::addColumn<QStringList>("way");  // clicks from the menu to the window
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("shows");  // the windows the click shows, in order
+    QTest::addColumn<QString>("visible");    // the one window on screen afterwards
+    QTest::addColumn<QStringList>("sounds");
+    QTest::addColumn<bool>("ends");
+
+    // The mode buttons play their sound to its end while the menu is still up.
+    const QStringList level{"level.wav sync on Frmmenu"};
+    const QStringList menu{"Frmmenu"};
+    const QStringList mute;
+    QTest::newRow("menu: 1 Player") << mute << "Frmmenu" << "cmd1P" << QStringList{"Frm1P"} << "Frm1P" << level << false;
+    QTest::newRow("menu: 2 Player") << mute << "Frmmenu" << "cmd2P" << QStringList{"Frm2P"} << "Frm2P" << level << false;
+    QTest::newRow("menu: Help") << mute << "Frmmenu" << "cmdhelp" << QStringList{"frmhelp"} << "frmhelp" << mute
+                                << false;
+    QTest::newRow("menu: Exit") << mute << "Frmmenu" << "cmdexit" << QStringList{"Frmleaving"} << "Frmleaving"
+                                << mute << false;
+    QTest::newRow("versus computer: Return to Menu")
+        << QStringList{"cmd1P"} << "Frm1P" << "cmdleave1P" << menu << "Frmmenu" << mute << false;
+    QTest::newRow("two players: Return to Menu")
+        << QStringList{"cmd2P"} << "Frm2P" << "cmdleave2P" << menu << "Frmmenu" << mute << false;
+    QTest::newRow("help: Next") << QStringList{"cmdhelp"} << "frmhelp" << "cmdnexthelp" << QStringList{"frmhelp2"}
+                                << "frmhelp2" << mute << false;
+    QTest::newRow("help: Leave") << QStringList{"cmdhelp"} << "frmhelp" << "cmdleavehelp" << menu << "Frmmenu"
+                                 << mute << false;
+    QTest::newRow("items: Back") << QStringList{"cmdhelp", "cmdnexthelp"} << "frmhelp2" << "cmdbackto"
+                                 << QStringList{"frmhelp"} << "frmhelp" << mute << false;
+    QTest::newRow("items: Leave") << QStringList{"cmdhelp", "cmdnexthelp"} << "frmhelp2" << "cmdtomenu" << menu
+                                  << "Frmmenu" << mute << false;
+    QTest::newRow("leaving: Yes") << QStringList{"cmdexit"} << "Frmleaving" << "cmdyes"
+                                  << QStringList{"frmleaving2", "frmcredits"} << "frmcredits" << mute << false;
+    QTest::newRow("leaving: No") << QStringList{"cmdexit"} << "Frmleaving" << "cmdno" << menu << "Frmmenu" << mute
+                                 << false;
+    QTest::newRow("credits: The End!") << QStringList{"cmdexit", "cmdyes"} << "frmcredits" << "cmdend"
+                                       << QStringList{} << "frmcredits" << mute << true;
+  }
+
+  void everyButtonGoesWhereItShould() {
+    QFETCH(QStringList, way);
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    QFETCH(QStringList, shows);
+    QFETCH(QString, visible);
+    QFETCH(QStringList, sounds);
+    QFETCH(bool, ends);
+
+    QVERIFY(fx->Play(QStringList{"start"} + way));
+    QCOMPARE(fx->Visible(), window);
+    const std::size_t shownBefore = fx->shown.size();
+    const std::size_t heardBefore = fx->heard.size();
+
+    QVERIFY(fx->Click(button));
+
+    QCOMPARE(fx->ShownSince(shownBefore), shows);
+    QCOMPARE(fx->Visible(), visible);
+    QCOMPARE(fx->HeardSince(heardBefore), sounds);
+    QCOMPARE(fx->Ending(), ends);
+  }
+
+  void aModeShownAgainIsTheSameGameAsLeft() {
+    QVERIFY(fx->Play({"start", "cmd1P", "img1Pstar"}));
+    MatchWindow* versus = fx->Match("Frm1P");
+    QVERIFY(versus != nullptr);
+    QCOMPARE(versus->GameBoard().ClosedCount(), 8);  // the player's pick and the computer's answer
+    QVERIFY(fx->Play({"cmdleave1P"}));
+    const QStringList versusLeft = fx->State("Frm1P");
+
+    // The other mode's game goes on meanwhile and leaves this one alone.
+    QVERIFY(fx->Play({"cmd2P", "img2Pskull", "img2PPOW", "cmdleave2P"}));
+    MatchWindow* twoPlayer = fx->Match("Frm2P");
+    QVERIFY(twoPlayer != nullptr);
+    QCOMPARE(twoPlayer->GameBoard().ClosedCount(), 8);
+    const QStringList twoPlayerLeft = fx->State("Frm2P");
+    const std::uint64_t draws = fx->fake.random.DrawCount();
+
+    QVERIFY(fx->Play({"cmd1P"}));
+    QCOMPARE(fx->game.Windows().VisibleWindow(), versus);
+    QCOMPARE(fx->State("Frm1P"), versusLeft);
+    QVERIFY(fx->Play({"cmdleave1P", "cmd2P"}));
+    QCOMPARE(fx->game.Windows().VisibleWindow(), twoPlayer);
+    QCOMPARE(fx->State("Frm2P"), twoPlayerLeft);
+
+    // No second Load: no new deal, each screen made once.
+    QCOMPARE(fx->fake.random.DrawCount(), draws);
+    QCOMPARE(fx->created.count("Frm1P"), 1);
+    QCOMPARE(fx->created.count("Frm2P"), 1);
+    QCOMPARE(fx->HeardSince(0).count("level.wav sync on Frmmenu"), 4);
+  }
+
+  void noReturnsToTheMenuWithEverythingAsItWas() {
+    // Everything but the question itself, which is first made on the way.
+    auto everythingElse = [this] {
+      QStringList state;
+      for (const QString& name : kAllWindows) {
+        if (name != "Frmleaving") state << fx->State(name);
+      }
+      return state;
+    };
+    QVERIFY(fx->Play({"start", "cmd1P", "img1Peye", "cmdleave1P", "cmd2P", "img2Pstar", "cmdleave2P"}));
+    const QStringList before = everythingElse();
+    const std::uint64_t draws = fx->fake.random.DrawCount();
+
+    QVERIFY(fx->Play({"cmdexit", "cmdno"}));
+
+    QCOMPARE(fx->Visible(), "Frmmenu");
+    QCOMPARE(everythingElse(), before);
+    QCOMPARE(fx->fake.random.DrawCount(), draws);
+    QCOMPARE(fx->Match("Frm2P")->GameBoard().ClosedCount(), 9);
+    QVERIFY(!fx->Ending());
+  }
+
+  void helpPagesTurnForwardAndBackAnyNumberOfTimes() {
+    QVERIFY(fx->Play({"start", "cmdhelp", "cmdnexthelp"}));
+    const QStringList pages = fx->State("frmhelp") + fx->State("frmhelp2");
+    for (int round = 0; round < 3; ++round) {
+      QVERIFY(fx->Play({"cmdbackto"}));
+      QCOMPARE(fx->Visible(), "frmhelp");
+      QVERIFY(fx->Play({"cmdnexthelp"}));
+      QCOMPARE(fx->Visible(), "frmhelp2");
+    }
+    QCOMPARE(fx->State("frmhelp") + fx->State("frmhelp2"), pages);
+    QVERIFY(fx->Play({"cmdtomenu", "cmdhelp", "cmdleavehelp"}));
+    QCOMPARE(fx->Visible(), "Frmmenu");
+    QCOMPARE(fx->created.count("frmhelp"), 1);
+    QCOMPARE(fx->created.count("frmhelp2"), 1);
+    QCOMPARE(fx->ShownSince(0).count("frmhelp"), 5);
+  }
+
+ private:
+  std::unique_ptr<ShellFixture> fx;
+};
+
+QTEST_MAIN(ShellNavigationTest)
+#include "test_shell_navigation.moc"
