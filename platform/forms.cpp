@@ -66,6 +66,9 @@ QFont MakeFont(const FontSpec& spec) {
   font.setUnderline(spec.underline);
   font.setWeight(QFont::Normal);
   font.setStyleStrategy(QFont::PreferMatch);
+  // Whole-pixel glyph advances, as the layouts were measured with: texts that fit their
+  // labels there fit here.
+  font.setHintingPreference(QFont::PreferFullHinting);
   return font;
 }
 
@@ -113,6 +116,8 @@ GameWindow::GameWindow(const FormSpec& form, QWidget* parent) : QWidget(parent, 
   for (std::size_t i = 1; i < form.focusOrder.size(); ++i) {
     setTabOrder(Button(form.focusOrder[i - 1]), Button(form.focusOrder[i]));
   }
+  // The first button of the order has the focus when the window is first shown.
+  if (!form.focusOrder.empty()) Button(form.focusOrder.front())->setFocus();
 }
 
 QWidget* GameWindow::Control(std::string_view name) const {
