@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "accessibility.h"
 #include "twips.h"
 
 namespace brambix {
@@ -72,7 +73,14 @@ QFont MakeFont(const FontSpec& spec) {
   return font;
 }
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::NoFocus);
+  InstallPictureBoxAccessibility();
+}
+
+void PictureBox::Press() {
+  if (reacts_) emit clicked();
+}
 
 void PictureBox::SetPicture(const QPixmap& picture, const QString& file) {
   picture_ = picture;
@@ -99,9 +107,7 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
   const bool wasPressed = std::exchange(pressed_, false);
   event->accept();
-  if (wasPressed && reacts_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-    emit clicked();
-  }
+  if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Press();
 }
 
 GameWindow::GameWindow(const FormSpec& form, QWidget* parent) : QWidget(parent, Qt::Window) {

@@ -57,6 +57,13 @@ class PictureBox : public QWidget {
   void SetReactsToClicks(bool reacts) { reacts_ = reacts; }
   bool ReactsToClicks() const { return reacts_; }
 
+  // A picture one presses, like a box, rather than one that only shows something. Screen
+  // readers offer it as a button with a press action.
+  void SetPressable(bool pressable) { pressable_ = pressable; }
+  bool Pressable() const { return pressable_; }
+  // A click that came from somewhere other than the mouse (a screen reader's press action).
+  void Press();
+
   void MoveToTwips(int left, int top);
 
  signals:
@@ -71,6 +78,7 @@ class PictureBox : public QWidget {
   QPixmap picture_;
   QString file_;
   bool reacts_ = true;
+  bool pressable_ = false;
   bool pressed_ = false;
 };
 

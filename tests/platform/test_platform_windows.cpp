@@ -1,5 +1,6 @@
 // Windows built from layout tables, their controls, and the window manager's show and hide.
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -160,6 +161,36 @@ class WindowsTest : public QObject {
     box->SetReactsToClicks(true);
     QTest::mouseClick(box, Qt::RightButton);
     QCOMPARE(clicks.count(), 1);
+  }
+
+  void screenReadersSeeTextsAndPressBoxes() {
+    GameWindow window(kPlainForm);
+    window.show();
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(window.Label("lblplain"));
+    QCOMPARE(label->text(QAccessible::Name), QString("Plain text that wraps between its words"));
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(window.Button("cmdfirst"));
+    QCOMPARE(button->text(QAccessible::Name), QString("First"));
+
+    PictureBox* box = window.Image("imgbox");
+    box->SetPressable(true);
+    box->setAccessibleName("Box, closed");
+    QSignalSpy clicks(box, &PictureBox::clicked);
+    QAccessibleInterface* boxInterface = QAccessible::queryAccessibleInterface(box);
+    QCOMPARE(boxInterface->role(), QAccessible::Button);
+    QCOMPARE(boxInterface->text(QAccessible::Name), QString("Box, closed"));
+    QAccessibleActionInterface* actions = boxInterface->actionInterface();
+    QVERIFY(actions != nullptr);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicks.count(), 1);
+    box->SetReactsToClicks(false);
+    QVERIFY(actions->actionNames().isEmpty());
+    QVERIFY(boxInterface->state().disabled);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicks.count(), 1);  // an open box ignores the press as it ignores the mouse
+
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(window.Image("imgempty"));
+    QCOMPARE(picture->role(), QAccessible::Graphic);
   }
 
   void loadOnceActivateOnEveryShow() {
