@@ -122,8 +122,13 @@ GameWindow::GameWindow(const FormSpec& form, QWidget* parent) : QWidget(parent, 
   for (std::size_t i = 1; i < form.focusOrder.size(); ++i) {
     setTabOrder(Button(form.focusOrder[i - 1]), Button(form.focusOrder[i]));
   }
-  // The first button of the order has the focus when the window is first shown.
-  if (!form.focusOrder.empty()) Button(form.focusOrder.front())->setFocus();
+  // The first shown button of the order has the focus when the window is first shown.
+  for (std::string_view name : form.focusOrder) {
+    if (!Button(name)->isHidden()) {
+      Button(name)->setFocus();
+      break;
+    }
+  }
 }
 
 QWidget* GameWindow::Control(std::string_view name) const {
