@@ -67,9 +67,11 @@ QFont MakeFont(const FontSpec& spec) {
   font.setUnderline(spec.underline);
   font.setWeight(QFont::Normal);
   font.setStyleStrategy(QFont::PreferMatch);
-  // Whole-pixel glyph advances, as the layouts were measured with: texts that fit their
-  // labels there fit here.
-  font.setHintingPreference(QFont::PreferFullHinting);
+  // The Times faces are metric-compatible with the layouts' own and keep their design widths.
+  // The default face stands in for a narrower one: laid out in whole-pixel advances, the texts
+  // the layouts fit to their labels still fit.
+  // Set either way, so that a control never inherits its window's choice.
+  font.setHintingPreference(spec.face == kDefaultFont.face ? QFont::PreferFullHinting : QFont::PreferDefaultHinting);
   return font;
 }
 
