@@ -3,7 +3,8 @@
 # Uses sudo when not run as root; does nothing when everything is present; never prompts.
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev libsdl2-dev fonts-liberation xvfb xauth xdotool x11-utils imagemagick)
+packages=(cmake g++ make qt6-base-dev libsdl2-dev fonts-liberation xvfb xauth xdotool x11-utils imagemagick
+          libx11-dev procps)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,0 +1,309 @@
+# shellcheck shell=bash
+# Shared steps of the end-to-end tests: an X server of the test's own, the real game in its run
+# folder, clicks at the places the layouts give, window titles and screenshots.
+# Sourced by the scenario scripts, which call   e2e_begin <test-name> <run-dir> <shot-dir>   first.
+#
+# Places are in twips within a window's client area, as in the layouts (15 twips to the pixel).
+# Every game window's client area stands at pixel 84,103 of the screen; no window manager runs,
+# so nothing moves it or puts a frame around it.
+
+set -euo pipefail
+
+readonly E2E_SKIP=77  # CTest's SKIP_RETURN_CODE: a tool is missing on this machine
+readonly CLIENT_LEFT=84 CLIENT_TOP=103
+readonly TWIPS_PER_PIXEL=15
+readonly LOOK_DIR=/tmp/e2e-shots  # copies of the screenshots worth a look, one folder for all tests
+# ImageMagick from the system, never a stand-in found earlier on the PATH.
+readonly CONVERT=/usr/bin/convert IMPORT=/usr/bin/import
+
+# The controls the tests use: left, top, width, height in twips.
+declare -rA PLACE=(
+  # "The Game!"
+  [cmd1P]="960 1920 1455 435"        [cmd2P]="4080 1920 1575 435"
+  [cmdhelp]="2640 4320 1215 615"     [cmdexit]="5280 5160 735 255"
+  # "Instructions" and "Items"
+  [cmdnexthelp]="5400 4920 975 255"  [cmdleavehelp]="480 4920 975 255"
+  [cmdbackto]="480 4680 975 255"     [cmdtomenu]="5280 4680 975 255"
+  # "So soon?" and "Credits!" (the closing button "The End!")
+  [cmdyes]="1680 3480 1335 765"      [cmdno]="3720 3600 975 555"
+  [theend]="2520 5160 1575 255"
+  # "Versus CP!"
+  [lbluser1P]="4680 1320 735 255"    [lblvictor1P]="960 1440 975 495"
+  [imgCP]="4920 2640 735 735"        [cmdagain1P]="5160 4800 975 255"
+  # "1 on 1!"
+  [lbluser2P]="5160 1320 735 255"    [lblvictor2P]="960 1320 975 495"
+  [img1P]="5280 2400 735 735"        [cmdagain2P]="5160 4800 975 255"
+  # the whole client area
+  [window]="0 0 6885 6090"
+)
+
+# The place of board cell n (1 to 10, down the columns from the left), the same on both screens.
+cell_place() {
+  local n=$1
+  echo "$(( 1560 + 480 * ((n + 1) / 2 - 1) )) $(( n % 2 == 1 ? 2520 : 3000 )) 240 240"
+}
+
+E2E_NAME="" RUN_DIR="" SHOT_DIR=""
+XVFB_PID="" GAME_PID="" GAME_START_NS="" GAME_STATUS=""
+
+# --- reporting -------------------------------------------------------------------------------
+
+seconds_since_start() {
+  if [[ -z $GAME_START_NS ]]; then echo 0; return; fi
+  awk -v a="$GAME_START_NS" -v b="$(date +%s%N)" 'BEGIN { printf "%.3f", (b - a) / 1e9 }'
+}
+
+log() { printf '[%6.2fs] %s\n' "$(seconds_since_start)" "$*"; }
+
+fail() {
+  log "FAIL: $*"
+  [[ -n $SHOT_DIR ]] && grab "$SHOT_DIR/failure.png" 2>/dev/null && log "screen at failure: $SHOT_DIR/failure.png"
+  exit 1
+}
+
+# True when a >= b, both decimal numbers.
+at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
+
+# --- the test's own X server and the game -----------------------------------------------------
+
+e2e_begin() {
+  E2E_NAME=$1 RUN_DIR=$2 SHOT_DIR=$3
+  local tool
+  for tool in Xvfb xdotool setsid pgrep "$IMPORT" "$CONVERT"; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "skipped: $tool is not installed (install-deps.sh installs it)"
+      exit "$E2E_SKIP"
+    fi
+  done
+  [[ -x $RUN_DIR/brambix ]] || { echo "FAIL: no game at $RUN_DIR/brambix"; exit 1; }
+  rm -rf "$SHOT_DIR"
+  mkdir -p "$SHOT_DIR" "$LOOK_DIR"
+  rm -f "$LOOK_DIR/$E2E_NAME"-*.png
+  trap e2e_end EXIT
+  trap 'exit 1' INT TERM
+  start_display
+}
+
+# Ends what this test started, by process id: the game, if it is still running, and the X server.
+e2e_end() {
+  local status=$?
+  if [[ -n $GAME_PID ]] && kill -0 "$GAME_PID" 2>/dev/null; then
+    kill "$GAME_PID" 2>/dev/null || true
+    wait "$GAME_PID" 2>/dev/null || true
+  fi
+  if [[ -n $XVFB_PID ]]; then
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+  fi
+  exit "$status"
+}
+
+# The server picks a free display number itself and writes it to fd 3, so tests run in parallel.
+start_display() {
+  local number_file=$SHOT_DIR/display-number attempt
+  : >"$number_file"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$number_file" \
+    </dev/null >"$SHOT_DIR/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  for (( attempt = 0; attempt < 100; attempt++ )); do
+    [[ -s $number_file ]] && break
+    kill -0 "$XVFB_PID" 2>/dev/null || { cat "$SHOT_DIR/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
+    sleep 0.05
+  done
+  [[ -s $number_file ]] || { echo "FAIL: Xvfb gave no display number"; exit 1; }
+  DISPLAY=":$(tr -d '\n' <"$number_file")"
+  export DISPLAY
+  unset WAYLAND_DISPLAY QT_QPA_PLATFORM XAUTHORITY
+  echo "display $DISPLAY"
+}
+
+# The real program in its run folder, beside its pictures and sounds, silent, with no standard
+# input, in a session of its own so that anything it leaves running can be found afterwards.
+start_game() {
+  GAME_START_NS=$(date +%s%N)
+  (cd "$RUN_DIR" && exec env SDL_AUDIODRIVER=dummy setsid ./brambix) \
+    </dev/null >"$SHOT_DIR/game.log" 2>&1 &
+  GAME_PID=$!
+  log "game started, pid $GAME_PID"
+}
+
+# From start to the main menu, past the two splash windows of two seconds each.
+reach_menu() {
+  start_game
+  wait_for_window "The Game!" 10
+}
+
+# Waits for the game to end by itself, sets GAME_STATUS; fails if it still runs after the timeout.
+wait_for_exit() {
+  local timeout=${1:-5} attempt
+  for (( attempt = 0; attempt < timeout * 20; attempt++ )); do
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$GAME_PID" 2>/dev/null && fail "the game is still running ${timeout}s later"
+  GAME_STATUS=0
+  wait "$GAME_PID" || GAME_STATUS=$?
+  log "game ended with status $GAME_STATUS"
+}
+
+# After the game has ended: status 0, no process of its session and no window of it left.
+expect_clean_exit() {
+  [[ $GAME_STATUS == 0 ]] || fail "exit status $GAME_STATUS, expected 0"
+  local left
+  left=$(pgrep -s "$GAME_PID" || true)
+  [[ -z $left ]] || fail "processes left behind: $left"
+  left=$(visible_titles)
+  [[ -z $left ]] || fail "windows left on the screen: $left"
+  GAME_PID=""
+}
+
+# --- windows and clicks ------------------------------------------------------------------------
+
+# The titles of all visible windows, one a line.
+visible_titles() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    xdotool getwindowname "$id" 2>/dev/null || true
+  done
+}
+
+# The id of the visible window with exactly this title, or nothing.
+visible_window_id() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    if [[ $(xdotool getwindowname "$id" 2>/dev/null) == "$1" ]]; then echo "$id"; return; fi
+  done
+}
+
+# Waits until the game shows exactly one window and it has this title; fails after the timeout.
+wait_for_window() {
+  local title=$1 timeout=${2:-5} titles
+  local deadline=$(( $(date +%s%N) + timeout * 1000000000 ))
+  while true; do
+    titles=$(visible_titles)
+    [[ $titles == "$title" ]] && { log "window \"$title\""; return 0; }
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while waiting for \"$title\""
+    (( $(date +%s%N) < deadline )) || fail "no window \"$title\" after ${timeout}s; visible: [${titles//$'\n'/, }]"
+    sleep 0.05
+  done
+}
+
+# Screen pixel of a place in twips within the client area.
+screen_x() { echo $(( CLIENT_LEFT + $1 / TWIPS_PER_PIXEL )); }
+screen_y() { echo $(( CLIENT_TOP + $1 / TWIPS_PER_PIXEL )); }
+
+# A left click at the centre of a place: click_at <left> <top> <width> <height>.
+click_at() {
+  xdotool mousemove --sync "$(screen_x $(( $1 + $3 / 2 )))" "$(screen_y $(( $2 + $4 / 2 )))" click 1
+  # Away again, so that no hover look stays in a later screenshot.
+  xdotool mousemove --sync 1000 740
+}
+
+# A click on a control of the PLACE table.
+click() {
+  log "click $1"
+  # shellcheck disable=SC2086  # a place is four numbers
+  click_at ${PLACE[$1]}
+}
+
+click_cell() {
+  # shellcheck disable=SC2046  # a place is four numbers
+  click_at $(cell_place "$1")
+}
+
+# --- screenshots -------------------------------------------------------------------------------
+
+grab() { "$IMPORT" -window root "$1"; }
+
+# A place ("<left> <top> <width> <height>" in twips) as ImageMagick crop geometry.
+crop_geometry() {
+  local left top width height
+  read -r left top width height <<<"$1"
+  echo "$(( width / TWIPS_PER_PIXEL ))x$(( height / TWIPS_PER_PIXEL ))+$(screen_x "$left")+$(screen_y "$top")"
+}
+
+# Fingerprints of the pixels of several places on one screenshot, one a line, in one pass:
+# region_signatures <file> "<left> <top> <width> <height>"...
+region_signatures() {
+  local file=$1 place crops=()
+  shift
+  for place in "$@"; do
+    crops+=( '(' +clone -crop "$(crop_geometry "$place")" +repage -format '%#\n' -write info: +delete ')' )
+  done
+  "$CONVERT" "$file" "${crops[@]}" null:
+}
+
+# region_signature <file> <control name>
+region_signature() { region_signatures "$1" "${PLACE[$2]}"; }
+
+# True when a control's rectangle is plain white on a screenshot: nothing drawn there.
+region_is_blank() {
+  [[ $("$CONVERT" "$1" -crop "$(crop_geometry "${PLACE[$2]}")" +repage -format '%[fx:minima]' info:) == 1 ]]
+}
+
+# A screenshot once the window is drawn: its top-left client pixel is white and two grabs in a
+# row show the same window.
+settled_grab() {
+  local file=$1 previous="" current attempt
+  for (( attempt = 0; attempt < 40; attempt++ )); do
+    grab "$file"
+    current=$("$CONVERT" "$file" -format "%[fx:p{$(( CLIENT_LEFT + 1 )),$(( CLIENT_TOP + 1 ))}.r] " -write info: \
+      -crop "$(crop_geometry "${PLACE[window]}")" +repage -format '%#' info:)
+    [[ $current == "1 "* && $current == "$previous" ]] && return 0
+    previous=$current
+    sleep 0.05
+  done
+  return 1
+}
+
+# shot <name> [share]: a settled screenshot into the test's folder, numbered in order, and a copy
+# in LOOK_DIR unless share is 0. Leaves the file's path in SHOT_FILE.
+SHOT_COUNT=0 SHOT_FILE=""
+shot() {
+  local name=$1 share=${2:-1}
+  SHOT_COUNT=$(( SHOT_COUNT + 1 ))
+  SHOT_FILE=$(printf '%s/%02d-%s.png' "$SHOT_DIR" "$SHOT_COUNT" "$name")
+  settled_grab "$SHOT_FILE" || fail "the screen did not settle for the screenshot \"$name\""
+  if [[ $share == 1 ]]; then cp "$SHOT_FILE" "$LOOK_DIR/$E2E_NAME-$(basename "$SHOT_FILE")"; fi
+}
+
+# poll_until <timeout-seconds> <check...>: runs the check on fresh screenshots, left in POLL_FILE,
+# until it holds; false after the timeout.
+POLL_FILE=""
+poll_until() {
+  local timeout=$1
+  shift
+  local deadline=$(( $(date +%s%N) + $(awk -v t="$timeout" 'BEGIN { printf "%d", t * 1e9 }') ))
+  POLL_FILE=$SHOT_DIR/poll.png
+  while true; do
+    grab "$POLL_FILE"
+    "$@" && return 0
+    (( $(date +%s%N) < deadline )) || return 1
+    sleep 0.03
+  done
+}
+
+# --- the board ---------------------------------------------------------------------------------
+
+# A closed box looks the same in every cell, so cell 1 of a fresh board is the reference for
+# "closed"; an open box, or anything else, looks different.
+CLOSED_BOX=""
+note_closed_box() { CLOSED_BOX=$(region_signatures "$1" "$(cell_place 1)"); }
+
+# The cells showing a closed box on a screenshot, in order, separated by blanks.
+closed_cells() {
+  local n=0 signature cells=() places=()
+  for n in $(seq 10); do places+=("$(cell_place "$n")"); done
+  n=0
+  while read -r signature; do
+    n=$(( n + 1 ))
+    if [[ $signature == "$CLOSED_BOX" ]]; then cells+=("$n"); fi
+  done < <(region_signatures "$1" "${places[@]}")
+  echo "${cells[*]}"
+}
+
+count_closed() {
+  local cells
+  read -r -a cells <<<"$(closed_cells "$1")"
+  echo "${#cells[@]}"
+}
