@@ -17,6 +17,11 @@ const QString kOpenedBox = QStringLiteral("nblock.bmp");
 const QString kClosedBox = QStringLiteral("block.bmp");
 const QString kEmptyReveal = QStringLiteral("null.bmp");
 
+// What a screen reader hears: whether a box is open, never what it holds.
+const QString kClosedBoxName = QStringLiteral("Box, closed");
+const QString kOpenBoxName = QStringLiteral("Box, open");
+const QString kNoItemName = QStringLiteral("No item found yet");
+
 }  // namespace
 
 MatchWindow::MatchWindow(const FormSpec& form, const MatchRoles& roles, Services& services, QWidget* parent)
@@ -24,9 +29,12 @@ MatchWindow::MatchWindow(const FormSpec& form, const MatchRoles& roles, Services
   for (BoxId box : kAllBoxes) {
     PictureBox* image = Image(BoxControlName(roles_, box));
     boxes_[IndexOf(box)] = image;
+    image->SetPressable(true);
+    image->setAccessibleName(kClosedBoxName);
     // An open box does not react, so this runs only for closed boxes.
     connect(image, &PictureBox::clicked, this, [this, box] { PickBox(box); });
   }
+  Image(roles_.reveal)->setAccessibleName(kNoItemName);
   connect(Button(roles_.again), &QPushButton::clicked, this, &MatchWindow::StartNewGame);
   connect(Button(roles_.reset), &QPushButton::clicked, this, &MatchWindow::ResetGame);
 }
@@ -51,10 +59,13 @@ void MatchWindow::OpenByClick(BoxId box) {
 }
 
 void MatchWindow::ShowOpened(BoxId box) {
-  const QString picture = Text(InfoOf(ItemOf(box)).picture);
+  const ItemInfo& item = InfoOf(ItemOf(box));
+  const QString picture = Text(item.picture);
   Image(roles_.reveal)->SetPicture(services_.pictures.Load(picture), picture);
+  Image(roles_.reveal)->setAccessibleName(Text(item.name));
   Box(box)->SetReactsToClicks(false);
   Box(box)->SetPicture(services_.pictures.Load(kOpenedBox), kOpenedBox);
+  Box(box)->setAccessibleName(kOpenBoxName);
 }
 
 void MatchWindow::ShowScores() {
@@ -91,9 +102,11 @@ void MatchWindow::StartNewGame() {
   for (BoxId box : kAllBoxes) {
     Box(box)->SetReactsToClicks(true);
     Box(box)->SetPicture(services_.pictures.Load(kClosedBox), kClosedBox);
+    Box(box)->setAccessibleName(kClosedBoxName);
   }
   PlaceBoxes();
   Image(roles_.reveal)->SetPicture(services_.pictures.Load(kEmptyReveal), kEmptyReveal);
+  Image(roles_.reveal)->setAccessibleName(kNoItemName);
   ShowTurn();
 }
 
