@@ -13,6 +13,7 @@
 
 #include "computer.h"
 #include "fakes.h"
+#include "window_state.h"
 #include "match_window.h"
 
 Q_DECLARE_METATYPE(brambix::BoxId)
@@ -124,27 +125,8 @@ inline QList<QPoint> PlacesOf(const Cells& cells) {
   return places;
 }
 
-// Everything the window shows: each control's text, visibility, picture, place and whether it
-// reacts to clicks.
-inline QStringList State(const QWidget& window) {
-  QStringList state;
-  for (const QWidget* control : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    QString line = control->objectName() + (control->isHidden() ? " hidden" : " shown");
-    if (const auto* label = qobject_cast<const QLabel*>(control)) line += " '" + label->text() + "'";
-    if (const auto* button = qobject_cast<const QPushButton*>(control)) line += " '" + button->text() + "'";
-    if (const auto* image = qobject_cast<const PictureBox*>(control)) {
-      line += QString(" '%1' at %2,%3 size %4x%5%6")
-                  .arg(image->PictureFile())
-                  .arg(image->x())
-                  .arg(image->y())
-                  .arg(image->width())
-                  .arg(image->height())
-                  .arg(image->ReactsToClicks() ? "" : " inert");
-    }
-    state << line;
-  }
-  return state;
-}
+// Everything the window shows, one line a control.
+inline QStringList State(const QWidget& window) { return ControlStates(window); }
 
 // "open: " and the boxes' names in canonical order, as Snapshot lists them.
 inline QString OpenLine(const QList<BoxId>& boxes) {

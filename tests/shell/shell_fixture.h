@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fakes.h"
+#include "window_state.h"
 #include "game.h"
 #include "match_window.h"
 
@@ -118,25 +119,9 @@ class ShellFixture {
 
   // What a window shows: each control's text, visibility, picture, place and whether it reacts.
   QStringList State(const QString& name) const {
-    QStringList state;
     const GameWindow* window = Find(name);
     if (window == nullptr) return {name + " not made"};
-    for (const QWidget* control : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-      QString line = name + "." + control->objectName() + (control->isHidden() ? " hidden" : " shown");
-      if (const auto* label = qobject_cast<const QLabel*>(control)) line += " '" + label->text() + "'";
-      if (const auto* button = qobject_cast<const QPushButton*>(control)) line += " '" + button->text() + "'";
-      if (const auto* image = qobject_cast<const PictureBox*>(control)) {
-        line += QString(" %1 at %2,%3 size %4x%5%6")
-                    .arg(image->PictureFile())
-                    .arg(image->x())
-                    .arg(image->y())
-                    .arg(image->width())
-                    .arg(image->height())
-                    .arg(image->ReactsToClicks() ? "" : " inert");
-      }
-      state << line;
-    }
-    return state;
+    return ControlStates(*window, name + ".");
   }
   QStringList StateOfAll() const {
     QStringList state;
