@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "game.h"
+#include "background_sound.h"
 #include "sdl_sound.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +15,8 @@ int main(int argc, char** argv) {
   brambix::Lifetime lifetime;
   // Leaves every event loop at once, nested pauses included.
   QObject::connect(&lifetime, &brambix::Lifetime::endingStarted, &app, &QCoreApplication::exit);
-  brambix::SdlSoundPlayer sound;
+  // The sound device opens on the sound thread while the first window is being drawn.
+  brambix::BackgroundSoundPlayer sound([] { return std::make_unique<brambix::SdlSoundPlayer>(); });
   brambix::BmpFileLoader pictures;
   brambix::SteadyClock clock;
   brambix::QtEventPump pump(lifetime);

@@ -1,0 +1,41 @@
+#include "background_sound.h"
+
+namespace brambix {
+
+BackgroundSoundPlayer::BackgroundSoundPlayer(std::function<std::unique_ptr<SoundPlayer>()> makePlayer)
+    : thread_([this, make = std::move(makePlayer)]() mutable { Run(std::move(make)); }) {}
+
+BackgroundSoundPlayer::~BackgroundSoundPlayer() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  thread_.join();
+}
+
+void BackgroundSoundPlayer::Play(std::string_view file, SoundMode mode) {
+  std::unique_lock lock(mutex_);
+  const std::uint64_t number = ++requested_;
+  next_ = Request{std::string(file), mode, number};
+  changed_.notify_all();
+  if (mode == SoundMode::sync) changed_.wait(lock, [&] { return finished_ >= number || stopping_; });
+}
+
+void BackgroundSoundPlayer::Run(std::function<std::unique_ptr<SoundPlayer>()> makePlayer) {
+  const std::unique_ptr<SoundPlayer> player = makePlayer();
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [&] { return next_.has_value() || stopping_; });
+    if (stopping_) return;
+    const Request request = std::move(*next_);
+    next_.reset();
+    lock.unlock();
+    if (player) player->Play(request.file, request.mode);
+    lock.lock();
+    finished_ = std::max(finished_, request.number);
+    changed_.notify_all();
+  }
+}
+
+}  // namespace brambix
