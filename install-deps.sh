@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev libsdl2-dev fonts-liberation xvfb xauth xdotool x11-utils imagemagick
-          libx11-dev procps)
+          libx11-dev procps desktop-file-utils appstream dpkg-dev)
 
 missing=()
 for package in "${packages[@]}"; do

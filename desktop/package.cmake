@@ -1,0 +1,29 @@
+# The Debian package of the installed game, laid out under /usr so that it shows in the menu:
+#   cpack --config <build>/CPackConfig.cmake   (or: cmake --build <build> --target package)
+# Its runtime libraries come from dpkg-shlibdeps (package dpkg-dev); the font it draws its text
+# in is named here, as no library links to it.
+set(BRAMBIX_PACKAGE_MAINTAINER "The Brambix Game! developers <developers@brambix.invalid>"
+    CACHE STRING "Maintainer of the .deb package: name <address>")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME brambix)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Brambix Game! developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "take turns opening ten boxes and find the star")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${BRAMBIX_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Ten closed boxes stand on a board of two rows of five. Behind them hide a
+star, three goombas, three smiles, an eye, a POW and a skull. Two sides take
+turns opening a box, and the item found changes the scores; when all ten are
+open, the higher score wins. Play against the computer or with a friend at
+the same mouse.")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+
+include(CPack)
