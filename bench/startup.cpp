@@ -1,0 +1,225 @@
+// Start-up: from the start of a process to its window "Inc." on the screen, for the game and for
+// a bare Qt window program, started in turn on the same X server.
+//
+//   bench_startup <runs> <warm-up runs> <game> <bare window program>
+//
+// Each program is started in its own folder. Two moments are taken for every start, on the
+// steady clock of this process, from just before the fork:
+//   mapped  the X server reports the window titled "Inc." mapped (MapNotify on the root);
+//   drawn   the first pixels of it are on the screen: a point inside its client area, which shows
+//           the root's marker colour while nothing is drawn there, has changed colour.
+// No window manager runs, so the window stands exactly where the program puts it.
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "figures.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using bench::Clock;
+
+constexpr const char* kTitle = "Inc.";
+// Two pixels into the client area of a window at 84,103: both programs paint their background here.
+constexpr int kProbeX = 86;
+constexpr int kProbeY = 105;
+// A root colour neither program paints.
+constexpr unsigned long kMarker = 0x123456;
+constexpr auto kGiveUp = 20s;
+constexpr double kTargetRatio = 1.3;
+
+int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
+
+std::string Property(Display* display, Window window, Atom property, Atom type) {
+  Atom actual = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, property, 0, 256, False, type, &actual, &format, &count, &after, &data) !=
+          Success ||
+      data == nullptr) {
+    return {};
+  }
+  std::string text(reinterpret_cast<char*>(data), format == 8 ? count : 0);
+  XFree(data);
+  return text;
+}
+
+std::string TitleOf(Display* display, Window window) {
+  std::string title = Property(display, window, XInternAtom(display, "_NET_WM_NAME", False),
+                               XInternAtom(display, "UTF8_STRING", False));
+  return title.empty() ? Property(display, window, XA_WM_NAME, AnyPropertyType) : title;
+}
+
+unsigned long PixelAt(Display* display, int x, int y) {
+  XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
+  if (image == nullptr) return kMarker;
+  const unsigned long pixel = XGetPixel(image, 0, 0);
+  XDestroyImage(image);
+  return pixel;
+}
+
+struct Program {
+  std::string name;
+  std::filesystem::path path;
+};
+
+struct Start {
+  double mapped = 0;  // seconds from the fork
+  double drawn = 0;
+};
+
+class Starter {
+ public:
+  explicit Starter(Display* display) : display_(display), root_(DefaultRootWindow(display)) {
+    XSelectInput(display_, root_, SubstructureNotifyMask);
+    XSetWindowBackground(display_, root_, kMarker);
+    XClearWindow(display_, root_);
+    XSync(display_, False);
+    marker_ = PixelAt(display_, kProbeX, kProbeY);
+  }
+
+  std::optional<Start> Run(const Program& program) {
+    if (!WaitForBareRoot()) {
+      std::fprintf(stderr, "bench_startup: the screen did not clear before starting %s\n", program.name.c_str());
+      return std::nullopt;
+    }
+    Drain();
+    const Clock::time_point started = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+      std::filesystem::current_path(program.path.parent_path());
+      const std::string file = program.path.string();
+      execl(file.c_str(), file.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    std::optional<Start> start = Watch(started, pid);
+    Stop(pid);
+    if (!start) std::fprintf(stderr, "bench_startup: no window \"%s\" from %s\n", kTitle, program.name.c_str());
+    return start;
+  }
+
+ private:
+  bool WaitForBareRoot() {
+    const Clock::time_point until = Clock::now() + 5s;
+    while (PixelAt(display_, kProbeX, kProbeY) != marker_) {
+      if (Clock::now() > until) return false;
+      std::this_thread::sleep_for(1ms);
+    }
+    return true;
+  }
+
+  void Drain() {
+    XSync(display_, False);
+    while (XPending(display_) > 0) {
+      XEvent event;
+      XNextEvent(display_, &event);
+    }
+  }
+
+  std::optional<Start> Watch(Clock::time_point started, pid_t pid) {
+    std::optional<double> mapped;
+    pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+    while (Clock::now() - started < kGiveUp) {
+      while (!mapped && XPending(display_) > 0) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        if (event.type == MapNotify && event.xmap.event == root_ && TitleOf(display_, event.xmap.window) == kTitle) {
+          mapped = bench::SecondsBetween(started, Clock::now());
+        }
+      }
+      if (mapped) {
+        if (PixelAt(display_, kProbeX, kProbeY) != marker_) {
+          return Start{*mapped, bench::SecondsBetween(started, Clock::now())};
+        }
+        std::this_thread::sleep_for(100us);
+      } else {
+        poll(&connection, 1, 1);
+      }
+      if (waitpid(pid, nullptr, WNOHANG) == pid) return std::nullopt;
+    }
+    return std::nullopt;
+  }
+
+  static void Stop(pid_t pid) {
+    kill(pid, SIGTERM);
+    for (int tries = 0; tries < 300; ++tries) {
+      const pid_t done = waitpid(pid, nullptr, WNOHANG);
+      if (done == pid || done < 0) return;
+      std::this_thread::sleep_for(10ms);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+
+  Display* display_;
+  Window root_;
+  unsigned long marker_ = kMarker;
+};
+
+std::string Spread(const bench::Summary& game, const bench::Summary& bare) {
+  return bench::Text("game %.0f–%.0f, bare %.0f–%.0f ms (min–max)", bench::Ms(game.min), bench::Ms(game.max),
+                     bench::Ms(bare.min), bench::Ms(bare.max));
+}
+
+void Report(const char* figure, const std::vector<double>& game, const std::vector<double>& bare) {
+  const bench::Summary g = bench::Summarize(game);
+  const bench::Summary b = bench::Summarize(bare);
+  const double ratio = g.median / b.median;
+  bench::PrintRow(figure, bench::Text("game %.0f ms / bare %.0f ms = %.2fx", bench::Ms(g.median), bench::Ms(b.median), ratio),
+                  Spread(g, b), bench::Text("at most %.1fx", kTargetRatio), bench::Verdict(ratio <= kTargetRatio));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: %s <runs> <warm-up runs> <game> <bare window program>\n", argv[0]);
+    return 2;
+  }
+  const int runs = std::atoi(argv[1]);
+  const int warmups = std::atoi(argv[2]);
+  const Program programs[2] = {{"the game", std::filesystem::absolute(argv[3])},
+                               {"the bare window", std::filesystem::absolute(argv[4])}};
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    std::fprintf(stderr, "bench_startup: cannot open the display\n");
+    return 1;
+  }
+  XSetErrorHandler(IgnoreErrors);
+  Starter starter(display);
+
+  std::vector<double> mapped[2], drawn[2];
+  for (int round = 0; round < warmups + runs; ++round) {
+    // Alternate which program goes first, so that neither always follows the other.
+    for (int turn = 0; turn < 2; ++turn) {
+      const int which = (round + turn) % 2;
+      const std::optional<Start> start = starter.Run(programs[which]);
+      if (!start) return 1;
+      std::printf("%s start %d: mapped %.1f ms, drawn %.1f ms\n", programs[which].name.c_str(), round,
+                  bench::Ms(start->mapped), bench::Ms(start->drawn));
+      if (round < warmups) continue;
+      mapped[which].push_back(start->mapped);
+      drawn[which].push_back(start->drawn);
+    }
+  }
+  XCloseDisplay(display);
+
+  Report("Start-up: process start to Frmflash1 drawn on screen (game / bare Qt window)", drawn[0], drawn[1]);
+  Report("Start-up: process start to Frmflash1 mapped (game / bare Qt window)", mapped[0], mapped[1]);
+  return 0;
+}
