@@ -54,7 +54,7 @@ add_custom_command(OUTPUT ${icon_files}
 add_custom_target(brambix_icons ALL DEPENDS ${icon_files})
 
 # The licence, where Debian looks for it.
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE RENAME copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE RENAME copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/brambix)
 
 # The .deb package: cpack --config <build>/CPackConfig.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)
