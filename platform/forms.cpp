@@ -133,6 +133,11 @@ GameWindow::GameWindow(const FormSpec& form, QWidget* parent) : QWidget(parent, 
   }
 }
 
+void GameWindow::HideAndRelease() {
+  hide();
+  destroy(true, true);
+}
+
 QWidget* GameWindow::Control(std::string_view name) const {
   return findChild<QWidget*>(ToQString(name), Qt::FindDirectChildrenOnly);
 }

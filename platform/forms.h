@@ -93,6 +93,11 @@ class GameWindow : public QWidget {
   // Runs every time the window is shown.
   void Activate() { emit activated(); }
 
+  // Hides the window and gives its drawing memory back to the system: only one window is shown
+  // at a time, and each hidden one would otherwise keep a full window's worth of pixels. All of
+  // its state stays; showing it again makes a new native window.
+  void HideAndRelease();
+
   QLabel* Label(std::string_view name) const;
   QPushButton* Button(std::string_view name) const;
   PictureBox* Image(std::string_view name) const;

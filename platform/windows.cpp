@@ -32,7 +32,7 @@ void WindowManager::Show(std::string_view name) {
 }
 
 void WindowManager::Hide(std::string_view name) {
-  if (GameWindow* window = Find(name)) window->hide();
+  if (GameWindow* window = Find(name)) window->HideAndRelease();
 }
 
 GameWindow* WindowManager::Find(std::string_view name) const {
