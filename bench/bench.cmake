@@ -18,8 +18,8 @@ brambix_bench(peak_rss peak_rss.cpp)
 brambix_bench(close_window close_window.cpp X11::X11)
 # The game's own parts: box clicks, pauses, sounds and deals.
 brambix_bench(clicks clicks.cpp brambix_screens)
-brambix_bench(pause_cpu pause_cpu.cpp brambix_screens)
-brambix_bench(sound sound.cpp brambix_platform SDL2::SDL2 ${CMAKE_DL_LIBS})
+brambix_bench(pause_cpu pause_cpu.cpp brambix_screens brambix_sdl_sound)
+brambix_bench(sound sound.cpp brambix_sdl_sound brambix_rules ${CMAKE_DL_LIBS})
 brambix_bench(deals deals.cpp brambix_rules)
 # The measurements of the game read its files from the run folder.
 add_dependencies(bench_startup brambix brambix_assets)

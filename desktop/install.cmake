@@ -19,6 +19,8 @@ endforeach()
 
 # --- the program and its folder of pictures and sounds ----------------------------------------
 install(TARGETS brambix RUNTIME DESTINATION ${BRAMBIX_INSTALL_PROGRAM_DIR})
+# The sound module, which the program looks for in its own folder.
+install(TARGETS brambix_sound_module LIBRARY DESTINATION ${BRAMBIX_INSTALL_PROGRAM_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${BRAMBIX_INSTALL_ASSETS_DIR}
         FILES_MATCHING PATTERN "*.bmp" PATTERN "*.wav")
 

@@ -5,7 +5,7 @@
 
 #include "game.h"
 #include "background_sound.h"
-#include "sdl_sound.h"
+#include "sound_module.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -15,8 +15,10 @@ int main(int argc, char** argv) {
   brambix::Lifetime lifetime;
   // Leaves every event loop at once, nested pauses included.
   QObject::connect(&lifetime, &brambix::Lifetime::endingStarted, &app, &QCoreApplication::exit);
-  // The sound device opens on the sound thread while the first window is being drawn.
-  brambix::BackgroundSoundPlayer sound([] { return std::make_unique<brambix::SdlSoundPlayer>(); });
+  // The sound module loads, and the sound device opens, on the sound thread while the first
+  // window is being drawn.
+  const QString soundModule = QCoreApplication::applicationDirPath() + '/' + brambix::kSoundModuleName;
+  brambix::BackgroundSoundPlayer sound([soundModule] { return brambix::LoadSoundModule(soundModule); });
   brambix::BmpFileLoader pictures;
   brambix::SteadyClock clock;
   brambix::QtEventPump pump(lifetime);

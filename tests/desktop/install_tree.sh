@@ -61,6 +61,8 @@ launcher=$prefix/$BIN_DIR/brambix
 [ -f "$launcher" ] && [ -x "$launcher" ] || fail "no executable launcher at $launcher"
 [ "$(head -n 1 "$launcher")" = "#!/bin/sh" ] || fail "the launcher is not a POSIX sh script"
 [ -x "$prefix/$PROGRAM" ] || fail "no executable program at $prefix/$PROGRAM"
+# Its sound module beside it: without it the game would be silent.
+[ -f "$(dirname "$prefix/$PROGRAM")/brambix-sound.so" ] || fail "no sound module beside $prefix/$PROGRAM"
 
 # Every picture and sound, byte for byte.
 count=0

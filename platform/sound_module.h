@@ -1,0 +1,21 @@
+#pragma once
+// The sound module: the SDL2 sound player, kept in a library of its own beside the program.
+
+#include <QString>
+#include <memory>
+
+#include "sound.h"
+
+namespace brambix {
+
+// The module's file name, looked for in the program's own folder.
+inline constexpr const char* kSoundModuleName = "brambix-sound.so";
+// The function the module exports: a new player, owned by the caller.
+inline constexpr const char* kSoundModuleEntry = "BrambixMakeSoundPlayer";
+using SoundModuleEntry = SoundPlayer* (*)();
+
+// Loads the module at `path` and makes its player. Without the module the game plays silently,
+// and says so once on standard error.
+std::unique_ptr<SoundPlayer> LoadSoundModule(const QString& path);
+
+}  // namespace brambix
