@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev libsdl2-dev fonts-liberation xvfb xauth xdotool x11-utils imagemagick
-          libx11-dev procps desktop-file-utils appstream dpkg-dev)
+          libx11-dev procps desktop-file-utils appstream dpkg-dev
+          dbus at-spi2-core python3-pyatspi)
 
 missing=()
 for package in "${packages[@]}"; do

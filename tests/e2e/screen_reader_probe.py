@@ -1,0 +1,308 @@
+#!/usr/bin/env python3
+"""What a screen reader learns of the running game, read through AT-SPI.
+
+Follows the game from its first splash window to the menu, presses "1 Player", and on
+"Versus CP!" presses one box the way a screen reader does, through its accessible press action:
+the box reads "Box, open", the reveal area names the item found, and once the computer's pause of
+one second is over a second box is open. Every window's labels and buttons must carry their texts
+as names, and no box may ever be named after what it holds: every name a box has, read or
+announced in a name-change event, is checked.
+
+Run inside the D-Bus session of the game, with its accessibility bus up. Exits 0 when everything
+holds; prints FAIL and exits 1 at the first fault.
+"""
+
+import os
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+APP_NAME = "brambix"
+ITEMS = ("Star", "POW", "Skull", "Eye", "Smile", "Goomba")
+CLOSED_BOX, OPEN_BOX, NO_ITEM = "Box, closed", "Box, open", "No item found yet"
+BOX_COUNT = 10
+COMPUTER_PAUSE = 1.0  # seconds between the player's pick and the computer's
+
+# The names each window's labels and buttons carry, as the windows show them at first; labels
+# showing no text are left out, and the ten boxes are checked on their own.
+WINDOW_NAMES = {
+    "Inc.": {"label": ["Corvalen"], "push button": []},
+    "Welcome to...": {"label": ["Presents..."], "push button": []},
+    "The Game!": {"label": ["The Brambix Game!"], "push button": ["1 Player", "2 Player", "Help", "Exit"]},
+    "Versus CP!": {
+        "label": ["Versus CP!", "CP Total", "0", "1P total", "0", "Player 1", "Player 1", "0", "CPU", "0"],
+        "push button": ["Return to Menu", "Reset"],
+    },
+}
+# The way from start to the match against the computer, one window at a time.
+WINDOW_ORDER = ["Inc.", "Welcome to...", "The Game!", "Versus CP!"]
+
+START_NS = int(os.environ.get("GAME_START_NS") or time.time_ns())
+
+
+def log(message):
+    print(f"[{(time.time_ns() - START_NS) / 1e9:6.2f}s] {message}", flush=True)
+
+
+class Fault(Exception):
+    pass
+
+
+def pump(seconds):
+    """Lets the bus deliver events and replies for a while."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while True:
+        while context.iteration(False):
+            pass
+        if time.monotonic() >= deadline:
+            return
+        time.sleep(0.02)
+
+
+def wait_until(timeout, what, check):
+    """Polls check() until it gives something true, pumping the bus in between."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = check()
+        if result:
+            return result
+        if time.monotonic() >= deadline:
+            raise Fault(f"{what}: not within {timeout}s")
+        pump(0.03)
+
+
+def showing(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def action_index(accessible, name):
+    try:
+        action = accessible.queryAction()
+    except NotImplementedError:
+        return None
+    names = [action.getName(i) for i in range(action.nActions)]
+    return names.index(name) if name in names else None
+
+
+def item_in(text):
+    return next((item for item in ITEMS if item.lower() in text.lower()), None)
+
+
+class NameWatch:
+    """Every accessible-name change the game announces, and the name read at once, as a screen
+    reader reads it on hearing the change (the event itself carries no name)."""
+
+    def __init__(self):
+        self.changes = []  # (object path, name)
+        pyatspi.Registry.registerEventListener(self._on_change, "object:property-change:accessible-name")
+
+    def _on_change(self, event):
+        self.changes.append((event.source.path, event.source.name))
+
+
+class Game:
+    """The game's application on the accessibility bus and its windows."""
+
+    def __init__(self):
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                    GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+        # A connection of our own beside pyatspi's, for presses whose reply must not hold up the
+        # reading.
+        self.bus = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+            None, None)
+        self.names = NameWatch()
+        self.app = wait_until(10, f"the application \"{APP_NAME}\" on the accessibility bus", self._find_app)
+        # Every name is asked of the game afresh, never taken from a cache filled by events.
+        self.app.set_cache_mask(Atspi.Cache.NONE)
+        log(f"application \"{APP_NAME}\" found on the accessibility bus")
+        self.windows_seen = []
+
+    @staticmethod
+    def _find_app():
+        desktop = pyatspi.Registry.getDesktop(0)
+        return next((app for app in desktop if app is not None and app.name == APP_NAME), None)
+
+    def showing_windows(self):
+        return [window for window in self.app if window is not None and showing(window)]
+
+    def wait_for_window(self, title, timeout):
+        """Waits until this is the one window showing; every window seen on the way is checked."""
+        def alone():
+            windows = self.showing_windows()
+            for window in windows:
+                self._note(window)
+            return windows[0] if len(windows) == 1 and windows[0].name == title else None
+        window = wait_until(timeout, f"window \"{title}\" alone on the screen", alone)
+        log(f"window \"{title}\" read")
+        return window
+
+    def _note(self, window):
+        if self.windows_seen and self.windows_seen[-1] == window.name:
+            return
+        self.windows_seen.append(window.name)
+        expected = WINDOW_NAMES.get(window.name)
+        if expected is None:
+            raise Fault(f"window \"{window.name}\" on the way; seen so far: {self.windows_seen}")
+        check_names(window, expected)
+
+    def press_now(self, control):
+        """The press action, its reply awaited: for controls that act at once."""
+        index = action_index(control, "Press")
+        if index is None:
+            raise Fault(f"{control.getRoleName()} \"{control.name}\" offers no press action")
+        if not control.queryAction().doAction(index):
+            raise Fault(f"the press action of \"{control.name}\" reported failure")
+
+    def press_later(self, control):
+        """The press action sent without waiting for its reply, so that reading goes on meanwhile.
+
+        Gives back a list that gets the seconds until the reply and its value once it comes."""
+        index = action_index(control, "Press")
+        if index is None:
+            raise Fault(f"{control.getRoleName()} \"{control.name}\" offers no press action")
+        reply = []
+        sent = time.monotonic()
+
+        def done(bus, result):
+            reply.append((time.monotonic() - sent, bus.call_finish(result).unpack()[0]))
+        # The control's address on the bus, as libatspi keeps it on the object.
+        self.bus.call(control.app.bus_name, control.path,
+                      "org.a11y.atspi.Action", "DoAction", GLib.Variant("(i)", (index,)), GLib.VariantType("(b)"),
+                      Gio.DBusCallFlags.NONE, 5000, None, done)
+        return reply
+
+
+def check_names(window, expected):
+    """The window's showing labels and buttons carry exactly the expected names."""
+    deadline = time.monotonic() + 1.0
+    while True:
+        found = {role: sorted(child.name for child in window
+                              if child is not None and showing(child) and child.getRoleName() == role
+                              and child.name and child.name not in (CLOSED_BOX, OPEN_BOX))
+                 for role in expected}
+        wanted = {role: sorted(names) for role, names in expected.items()}
+        if found == wanted:
+            return
+        if time.monotonic() >= deadline:
+            raise Fault(f"window \"{window.name}\": names {found}, expected {wanted}")
+        pump(0.05)
+
+
+class Board:
+    """The ten boxes and the reveal area of "Versus CP!", as a screen reader reads them."""
+
+    def __init__(self, window):
+        self.window = window
+        self.boxes = [child for child in window if child is not None and child.getRoleName() == "push button"
+                      and child.name == CLOSED_BOX]
+        if len(self.boxes) != BOX_COUNT:
+            raise Fault(f"{len(self.boxes)} push buttons named \"{CLOSED_BOX}\" on a fresh board, expected {BOX_COUNT}")
+        self.box_paths = {box.path for box in self.boxes}
+        images = [child for child in window if child is not None and child.getRoleName() == "image"]
+        if len(images) != 1:
+            raise Fault(f"{len(images)} images on \"{window.name}\", expected the reveal area alone")
+        self.reveal = images[0]
+
+    def box_names(self):
+        """The names of all ten boxes; a box that is neither closed nor open is a fault."""
+        names = []
+        for box in self.boxes:
+            name, description = box.name, box.description or ""
+            item = item_in(name + " " + description)
+            if item:
+                raise Fault(f"a box tells what it holds: name \"{name}\", description \"{description}\"")
+            if name not in (CLOSED_BOX, OPEN_BOX):
+                raise Fault(f"a box named \"{name}\", expected \"{CLOSED_BOX}\" or \"{OPEN_BOX}\"")
+            names.append(name)
+        return names
+
+    def open_count(self):
+        return self.box_names().count(OPEN_BOX)
+
+    def revealed(self):
+        return self.reveal.name
+
+
+def versus_computer(game, window):
+    board = Board(window)
+    if board.open_count() != 0:
+        raise Fault("open boxes on a fresh board")
+    if board.revealed() != NO_ITEM:
+        raise Fault(f"the reveal area reads \"{board.revealed()}\" before the first pick, expected \"{NO_ITEM}\"")
+    log(f"{BOX_COUNT} boxes read \"{CLOSED_BOX}\", the reveal area \"{NO_ITEM}\"")
+
+    pick = 3
+    box = board.boxes[pick]
+    pressed_at = time.monotonic()
+    reply = game.press_later(box)
+    log("press action on the fourth box")
+
+    def players_box_open():
+        return board.box_names()[pick] == OPEN_BOX and board.revealed() in ITEMS
+    wait_until(0.8, "the pressed box reads \"Box, open\" and the reveal area names an item", players_box_open)
+    players_item = board.revealed()
+    if board.open_count() != 1:
+        raise Fault(f"{board.open_count()} boxes open right after the player's pick, expected 1")
+    if action_index(box, "Press") is not None:
+        raise Fault("an open box still offers its press action")
+    log(f"the pressed box reads \"{OPEN_BOX}\", the reveal area \"{players_item}\"")
+
+    wait_until(3, "a second box open after the computer's pause", lambda: board.open_count() == 2)
+    waited = time.monotonic() - pressed_at
+    log(f"two boxes open {waited:.2f}s after the press; the reveal area reads \"{board.revealed()}\"")
+    if waited < COMPUTER_PAUSE:
+        raise Fault(f"the computer opened its box {waited:.2f}s after the press, inside its pause")
+    if board.revealed() not in ITEMS:
+        raise Fault(f"the reveal area reads \"{board.revealed()}\" after the computer's pick")
+    if board.box_names()[pick] != OPEN_BOX:
+        raise Fault(f"the player's box reads \"{box.name}\" after the computer's pick")
+
+    wait_until(3, "the reply to the press action", lambda: reply)
+    seconds, done = reply[0]
+    log(f"the press action replied {done} after {seconds:.2f}s")
+    if not done:
+        raise Fault("the press action on a closed box reported failure")
+
+    pump(0.2)  # the last name changes on their way
+    heard = [(path, name) for path, name in game.names.changes if path in board.box_paths]
+    told = [name for _, name in heard if item_in(name)]
+    if told:
+        raise Fault(f"a box was announced by what it holds: {told}")
+    announced_open = {path for path, name in heard if name == OPEN_BOX}
+    open_now = {box.path for box, name in zip(board.boxes, board.box_names()) if name == OPEN_BOX}
+    if announced_open != open_now:
+        raise Fault(f"{len(open_now)} boxes open, but {len(announced_open)} announced as \"{OPEN_BOX}\"")
+    log(f"{len(heard)} name changes of boxes announced, each opening among them: {[name for _, name in heard]}")
+
+
+def main():
+    game = Game()
+    for title in WINDOW_ORDER[:3]:
+        window = game.wait_for_window(title, 8)
+    menu_button = next(child for child in window if child.name == "1 Player")
+    game.press_now(menu_button)
+    log("press action on \"1 Player\"")
+    versus = game.wait_for_window("Versus CP!", 5)
+    if game.windows_seen != WINDOW_ORDER:
+        raise Fault(f"windows in the order {game.windows_seen}, expected {WINDOW_ORDER}")
+    versus_computer(game, versus)
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Fault as fault:
+        log(f"FAIL: {fault}")
+        sys.exit(1)
+    except GLib.Error as error:
+        log(f"FAIL: the accessibility bus: {error.message}")
+        sys.exit(1)
+    log("the screen reader's view holds")
