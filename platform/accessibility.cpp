@@ -25,8 +25,10 @@ class PictureBoxAccessible final : public QAccessibleWidget {
     return {};
   }
 
+  // Answers at once, as a button does; the click itself, with any pause it brings, follows
+  // from the event loop.
   void doAction(const QString& action) override {
-    if (action == pressAction()) Box()->Press();
+    if (action == pressAction()) QMetaObject::invokeMethod(Box(), &PictureBox::Press, Qt::QueuedConnection);
   }
 
  private:
@@ -36,6 +38,10 @@ class PictureBoxAccessible final : public QAccessibleWidget {
 QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
   if (className == QLatin1String("brambix::PictureBox")) {
     if (auto* box = qobject_cast<PictureBox*>(object)) return new PictureBoxAccessible(box);
+  }
+  // A game window is a window to a screen reader, which then announces its title.
+  if (className == QLatin1String("brambix::GameWindow")) {
+    if (auto* window = qobject_cast<GameWindow*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
   }
   return nullptr;
 }

@@ -5,7 +5,7 @@
 namespace brambix {
 
 // Makes every PictureBox readable: its accessible name, and for a pressable one the role of a
-// button with a press action. Safe to call more than once.
+// button with a press action; and every GameWindow a window. Safe to call more than once.
 void InstallPictureBoxAccessibility();
 
 }  // namespace brambix

@@ -44,6 +44,8 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* parent) {
     case ControlKind::image: {
       auto* image = new PictureBox(parent);
       if (spec.picture != BuiltinPicture::none) image->SetPicture(LoadBuiltin(spec.picture));
+      // A picture's text is what a screen reader says of it.
+      image->setAccessibleName(ToQString(spec.text));
       widget = image;
       break;
     }
@@ -113,6 +115,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 GameWindow::GameWindow(const FormSpec& form, QWidget* parent) : QWidget(parent, Qt::Window) {
+  InstallPictureBoxAccessibility();
   setObjectName(ToQString(form.name));
   setWindowTitle(ToQString(form.title));
   MakeWhite(this);

@@ -28,7 +28,7 @@ struct ControlSpec {
   ControlKind kind;
   std::string_view name;
   int left, top, width, height;  // twips
-  std::string_view text = {};
+  std::string_view text = {};  // a label's text, a button's caption, what a picture shows
   std::optional<FontSpec> font = std::nullopt;
   BuiltinPicture picture = BuiltinPicture::none;
   bool visible = true;

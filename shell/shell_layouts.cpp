@@ -7,7 +7,8 @@ using K = ControlKind;
 constexpr FontSpec Times(double points, bool underline = false) { return {"Times New Roman", points, underline}; }
 
 constexpr std::array kFirstSplash{
-    ControlSpec{K::image, "imgcorvalen", 2040, 840, 2820, 3750, {}, {}, BuiltinPicture::logo},
+    ControlSpec{K::image, "imgcorvalen", 2040, 840, 2820, 3750, "The Corvalen logo: a raven on an oak twig", {},
+                BuiltinPicture::logo},
     ControlSpec{K::label, "lblflash1", 1200, 4800, 4455, 615, "Corvalen", Times(27.75)},
 };
 
@@ -19,8 +20,8 @@ constexpr std::array kMenu{
     ControlSpec{K::label, "lblmain", 1680, 960, 3375, 495, "The Brambix Game!", Times(20.25, true)},
     ControlSpec{K::button, "cmd1P", 960, 1920, 1455, 435, "1 Player", Times(18)},
     ControlSpec{K::button, "cmd2P", 4080, 1920, 1575, 435, "2 Player", Times(18)},
-    ControlSpec{K::image, "Image2", 3480, 2640, 480, 960, {}, {}, BuiltinPicture::starOnBox},
-    ControlSpec{K::image, "Image1", 2400, 3120, 480, 480, {}, {}, BuiltinPicture::bigBox},
+    ControlSpec{K::image, "Image2", 3480, 2640, 480, 960, "A star on a box", {}, BuiltinPicture::starOnBox},
+    ControlSpec{K::image, "Image1", 2400, 3120, 480, 480, "A closed box", {}, BuiltinPicture::bigBox},
     ControlSpec{K::button, "cmdhelp", 2640, 4320, 1215, 615, "Help"},
     ControlSpec{K::button, "cmdexit", 5280, 5160, 735, 255, "Exit"},
 };
@@ -46,7 +47,8 @@ constexpr std::array<std::string_view, 2> kHelpFocus{"cmdnexthelp", "cmdleavehel
 
 constexpr std::array kItemsHelp{
     ControlSpec{K::label, "lblitems", 1440, 240, 3495, 855, "The Different Items of the Game!", Times(18)},
-    ControlSpec{K::image, "Image1", 1440, 1440, 270, 2565, {}, {}, BuiltinPicture::itemStrip},
+    ControlSpec{K::image, "Image1", 1440, 1440, 270, 2565, "Star, POW, smile, eye, skull, box and goomba", {},
+                BuiltinPicture::itemStrip},
     ControlSpec{K::label, "lblstar", 1800, 1440, 3135, 255, "-Worth 5 points."},
     ControlSpec{K::label, "lblpow", 1800, 1800, 3135, 255, "-You get three points, opponent loses 2."},
     ControlSpec{K::label, "lblsmile", 1800, 2160, 3135, 255, "-Worth 1 point."},

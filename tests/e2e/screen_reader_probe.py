@@ -270,6 +270,8 @@ def versus_computer(game, window):
     log(f"the press action replied {done} after {seconds:.2f}s")
     if not done:
         raise Fault("the press action on a closed box reported failure")
+    if seconds > 0.5:
+        raise Fault(f"the press action held the screen reader for {seconds:.2f}s, through the computer's pause")
 
     pump(0.2)  # the last name changes on their way
     heard = [(path, name) for path, name in game.names.changes if path in board.box_paths]

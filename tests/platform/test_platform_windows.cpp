@@ -182,15 +182,19 @@ class WindowsTest : public QObject {
     QVERIFY(actions != nullptr);
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.count(), 0);  // the press answers at once; the click follows
+    QTRY_COMPARE(clicks.count(), 1);
     box->SetReactsToClicks(false);
     QVERIFY(actions->actionNames().isEmpty());
     QVERIFY(boxInterface->state().disabled);
     actions->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
     QCOMPARE(clicks.count(), 1);  // an open box ignores the press as it ignores the mouse
 
     QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(window.Image("imgempty"));
     QCOMPARE(picture->role(), QAccessible::Graphic);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Window);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name), QString("Plain!"));
   }
 
   void loadOnceActivateOnEveryShow() {
