@@ -1,6 +1,7 @@
 // Windows built from layout tables, their controls, and the window manager's show and hide.
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -125,6 +126,28 @@ class WindowsTest : public QObject {
     next = next->nextInFocusChain();
     while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
     QCOMPARE(next, window.Button("cmdhidden"));
+  }
+
+  void spaceOrEnterPressesTheFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("space") << int(Qt::Key_Space);
+    QTest::newRow("return") << int(Qt::Key_Return);
+    QTest::newRow("enter") << int(Qt::Key_Enter);
+  }
+  void spaceOrEnterPressesTheFocusedButton() {
+    QFETCH(int, key);
+    GameWindow window(kPlainForm);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), window.Button("cmdfirst"));  // first of the focus order
+    QSignalSpy first(window.Button("cmdfirst"), &QPushButton::clicked);
+    QSignalSpy second(window.Button("cmdsecond"), &QPushButton::clicked);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(first.count(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window.Button("cmdsecond"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(second.count(), 1);
   }
 
   void imageDrawsItsPictureUnscaled() {
