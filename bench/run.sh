@@ -230,7 +230,7 @@ write_results() {
     echo "  synchronous \`QWidget::repaint\` of the whole window right after the click."
     echo "- Pauses: the real \`TimedPause\` with \`QtEventPump\` and \`SteadyClock\` under Xvfb,"
     echo "  \`CLOCK_PROCESS_CPUTIME_ID\` (all threads) over the wall time of each pause."
-    echo "- Sound: SDL's disk driver; the device buffer is the spec SDL obtained when the player opened"
+    echo "- Sound: SDL's disk driver; the device buffer is the format SDL granted when the player opened"
     echo "  its device. The observed row polls \`SDL_GetQueuedAudioSize\` until the device takes the first chunk."
     echo "- Memory: \`ru_maxrss\` of the process (wait4), the game driven through a whole session by"
     echo "  xdotool, the bare window started, shown and closed."

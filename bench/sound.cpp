@@ -6,7 +6,7 @@
 // Meant for SDL's "disk" driver, whose device is exactly the buffer asked for. The player keeps
 // its device to itself, so this program watches the one call that opens it: the
 // SDL_OpenAudioDevice below stands in front of SDL's own, passes the call on unchanged and notes
-// the device id and the spec SDL obtained. With the id, the moment the device takes the first
+// the device id and the format SDL granted. With the id, the moment the device takes the first
 // chunk of a new sound from its queue is observed as well.
 
 #include <SDL.h>

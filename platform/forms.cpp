@@ -21,11 +21,11 @@ void MakeWhite(QWidget* widget) {
   widget->setAutoFillBackground(true);
 }
 
-QWidget* MakeControl(const ControlSpec& spec, QWidget* parent) {
+QWidget* MakeControl(const ControlSpec& control, QWidget* parent) {
   QWidget* widget = nullptr;
-  switch (spec.kind) {
+  switch (control.kind) {
     case ControlKind::label: {
-      auto* label = new QLabel(ToQString(spec.text), parent);
+      auto* label = new QLabel(ToQString(control.text), parent);
       // Text from the top left, wrapped between words, cut at the label's height.
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       label->setWordWrap(true);
@@ -35,7 +35,7 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* parent) {
       break;
     }
     case ControlKind::button: {
-      auto* button = new QPushButton(ToQString(spec.text), parent);
+      auto* button = new QPushButton(ToQString(control.text), parent);
       // Enter presses the focused button, as Space does.
       button->setAutoDefault(true);
       widget = button;
@@ -43,37 +43,38 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* parent) {
     }
     case ControlKind::image: {
       auto* image = new PictureBox(parent);
-      if (spec.picture != BuiltinPicture::none) image->SetPicture(LoadBuiltin(spec.picture));
+      if (control.picture != BuiltinPicture::none) image->SetPicture(LoadBuiltin(control.picture));
       // A picture's text is what a screen reader says of it.
-      image->setAccessibleName(ToQString(spec.text));
+      image->setAccessibleName(ToQString(control.text));
       widget = image;
       break;
     }
   }
-  widget->setObjectName(ToQString(spec.name));
-  widget->setGeometry(TwipsToPixels(spec.left, spec.top, spec.width, spec.height));
-  if (spec.kind == ControlKind::image && !static_cast<PictureBox*>(widget)->Picture().isNull()) {
+  widget->setObjectName(ToQString(control.name));
+  widget->setGeometry(TwipsToPixels(control.left, control.top, control.width, control.height));
+  if (control.kind == ControlKind::image && !static_cast<PictureBox*>(widget)->Picture().isNull()) {
     widget->resize(static_cast<PictureBox*>(widget)->Picture().size());
   }
-  if (spec.font) widget->setFont(MakeFont(*spec.font));
-  if (spec.kind != ControlKind::button) widget->setFocusPolicy(Qt::NoFocus);
-  widget->setVisible(spec.visible);
+  if (control.font) widget->setFont(MakeFont(*control.font));
+  if (control.kind != ControlKind::button) widget->setFocusPolicy(Qt::NoFocus);
+  widget->setVisible(control.visible);
   return widget;
 }
 
 }  // namespace
 
-QFont MakeFont(const FontSpec& spec) {
-  QFont font(ToQString(spec.face));
-  font.setPointSizeF(spec.points);
-  font.setUnderline(spec.underline);
+QFont MakeFont(const FontSpec& wanted) {
+  QFont font(ToQString(wanted.face));
+  font.setPointSizeF(wanted.points);
+  font.setUnderline(wanted.underline);
   font.setWeight(QFont::Normal);
   font.setStyleStrategy(QFont::PreferMatch);
   // The Times faces are metric-compatible with the layouts' own and keep their design widths.
   // The default face stands in for a narrower one: laid out in whole-pixel advances, the texts
   // the layouts fit to their labels still fit.
   // Set either way, so that a control never inherits its window's choice.
-  font.setHintingPreference(spec.face == kDefaultFont.face ? QFont::PreferFullHinting : QFont::PreferDefaultHinting);
+  font.setHintingPreference(wanted.face == kDefaultFont.face ? QFont::PreferFullHinting
+                                                            : QFont::PreferDefaultHinting);
   return font;
 }
 
@@ -123,7 +124,7 @@ GameWindow::GameWindow(const FormSpec& form, QWidget* parent) : QWidget(parent, 
   const QRect area = WindowClientArea();
   setFixedSize(area.size());
   setGeometry(area);
-  for (const ControlSpec& spec : form.controls) MakeControl(spec, this);
+  for (const ControlSpec& control : form.controls) MakeControl(control, this);
   for (std::size_t i = 1; i < form.focusOrder.size(); ++i) {
     setTabOrder(Button(form.focusOrder[i - 1]), Button(form.focusOrder[i]));
   }

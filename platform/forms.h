@@ -114,6 +114,6 @@ class GameWindow : public QWidget {
   QWidget* Control(std::string_view name) const;
 };
 
-QFont MakeFont(const FontSpec& spec);
+QFont MakeFont(const FontSpec& wanted);
 
 }  // namespace brambix

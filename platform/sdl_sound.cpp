@@ -67,15 +67,15 @@ bool TakeConverted(SDL_AudioStream* stream, SoundSamples& out) {
 }
 
 // Converts decoded sound of any layout SDL knows to the one fixed format.
-std::optional<SoundSamples> Convert(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length) {
-  const std::size_t frame_bytes = SDL_AUDIO_BITSIZE(spec.format) / 8u * spec.channels;
-  if (frame_bytes == 0 || spec.freq < kSlowestRate || spec.freq > kFastestRate) return std::nullopt;
+std::optional<SoundSamples> Convert(const SDL_AudioSpec& format, const Uint8* data, Uint32 length) {
+  const std::size_t frame_bytes = SDL_AUDIO_BITSIZE(format.format) / 8u * format.channels;
+  if (frame_bytes == 0 || format.freq < kSlowestRate || format.freq > kFastestRate) return std::nullopt;
   std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
-      SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, kSoundRate),
+      SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_S16SYS, 1, kSoundRate),
       &SDL_FreeAudioStream);
   if (!stream) return std::nullopt;
 
-  const auto rate = static_cast<std::uint64_t>(spec.freq);
+  const auto rate = static_cast<std::uint64_t>(format.freq);
   const std::uint64_t frames_needed = kLongestSound * rate / kSoundRate + 1;
   const std::uint64_t frames = std::min<std::uint64_t>(length / frame_bytes, frames_needed);
   const std::uint64_t block = std::clamp<std::uint64_t>(kConvertBlock * rate / kSoundRate, 1, 1u << 16);
@@ -100,12 +100,12 @@ std::optional<SoundSamples> LoadWav(const std::string& path) {
   if (!bytes) return std::nullopt;
   SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
   if (source == nullptr) return std::nullopt;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* data = nullptr;
   Uint32 length = 0;
   // SDL checks the header and closes the source either way.
-  if (SDL_LoadWAV_RW(source, 1, &spec, &data, &length) == nullptr) return std::nullopt;
-  std::optional<SoundSamples> sound = Convert(spec, data, length);
+  if (SDL_LoadWAV_RW(source, 1, &format, &data, &length) == nullptr) return std::nullopt;
+  std::optional<SoundSamples> sound = Convert(format, data, length);
   SDL_FreeWAV(data);
   return sound;
 }
