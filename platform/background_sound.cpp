@@ -1,5 +1,7 @@
 #include "background_sound.h"
 
+#include <utility>
+
 namespace brambix {
 
 BackgroundSoundPlayer::BackgroundSoundPlayer(std::function<std::unique_ptr<SoundPlayer>()> makePlayer)
@@ -23,11 +25,18 @@ void BackgroundSoundPlayer::Play(std::string_view file, SoundMode mode) {
 }
 
 void BackgroundSoundPlayer::Run(std::function<std::unique_ptr<SoundPlayer>()> makePlayer) {
-  const std::unique_ptr<SoundPlayer> player = makePlayer();
+  std::unique_ptr<SoundPlayer> player;
   std::unique_lock lock(mutex_);
   for (;;) {
     changed_.wait(lock, [&] { return next_.has_value() || stopping_; });
     if (stopping_) return;
+    if (makePlayer) {
+      // Made on the first sound, once the first window is on its way: loading libraries here
+      // any sooner would hold up the window thread's own loading.
+      lock.unlock();
+      player = std::exchange(makePlayer, nullptr)();
+      lock.lock();
+    }
     const Request request = std::move(*next_);
     next_.reset();
     lock.unlock();

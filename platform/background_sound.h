@@ -16,7 +16,8 @@ namespace brambix {
 
 class BackgroundSoundPlayer final : public SoundPlayer {
  public:
-  // `makePlayer` runs on the sound thread, which then does every play.
+  // `makePlayer` runs on the sound thread when the first sound is asked for; that thread then
+  // does every play.
   explicit BackgroundSoundPlayer(std::function<std::unique_ptr<SoundPlayer>()> makePlayer);
   ~BackgroundSoundPlayer() override;
   BackgroundSoundPlayer(const BackgroundSoundPlayer&) = delete;

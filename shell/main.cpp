@@ -2,12 +2,17 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 #include "game.h"
 #include "background_sound.h"
 #include "sound_module.h"
 
 int main(int argc, char** argv) {
+  // Reading the font configuration takes longer than anything else before the first window is
+  // drawn; done beside the start of the application, it is ready when the first text is.
+  std::thread fontConfiguration([] { FcInit(); });
   QApplication app(argc, argv);
   // Every window but one is hidden at any time; the game ends only by "The End!" or a frame close.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -15,8 +20,8 @@ int main(int argc, char** argv) {
   brambix::Lifetime lifetime;
   // Leaves every event loop at once, nested pauses included.
   QObject::connect(&lifetime, &brambix::Lifetime::endingStarted, &app, &QCoreApplication::exit);
-  // The sound module loads, and the sound device opens, on the sound thread while the first
-  // window is being drawn.
+  // The sound module loads, and the sound device opens, on the sound thread with the first
+  // sound, while the first window is being drawn.
   const QString soundModule = QCoreApplication::applicationDirPath() + '/' + brambix::kSoundModuleName;
   brambix::BackgroundSoundPlayer sound([soundModule] { return brambix::LoadSoundModule(soundModule); });
   brambix::BmpFileLoader pictures;
@@ -29,5 +34,7 @@ int main(int argc, char** argv) {
 
   brambix::Game game(services);
   QTimer::singleShot(0, &app, [&game] { game.Start(); });
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  fontConfiguration.join();
+  return status;
 }
