@@ -20,22 +20,31 @@ void BackgroundSoundPlayer::Play(std::string_view file, SoundMode mode) {
   std::unique_lock lock(mutex_);
   const std::uint64_t number = ++requested_;
   next_ = Request{std::string(file), mode, number};
+  // A synchronous sound is waited for: it cannot wait for Begin as well.
+  if (mode == SoundMode::sync) begun_ = true;
   changed_.notify_all();
   if (mode == SoundMode::sync) changed_.wait(lock, [&] { return finished_ >= number || stopping_; });
+}
+
+void BackgroundSoundPlayer::Begin() {
+  {
+    std::lock_guard lock(mutex_);
+    begun_ = true;
+  }
+  changed_.notify_all();
 }
 
 void BackgroundSoundPlayer::Run(std::function<std::unique_ptr<SoundPlayer>()> makePlayer) {
   std::unique_ptr<SoundPlayer> player;
   std::unique_lock lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [&] { return next_.has_value() || stopping_; });
+    changed_.wait(lock, [&] { return stopping_ || (begun_ && (makePlayer || next_.has_value())); });
     if (stopping_) return;
     if (makePlayer) {
-      // Made on the first sound, once the first window is on its way: loading libraries here
-      // any sooner would hold up the window thread's own loading.
       lock.unlock();
       player = std::exchange(makePlayer, nullptr)();
       lock.lock();
+      continue;
     }
     const Request request = std::move(*next_);
     next_.reset();

@@ -16,8 +16,8 @@ namespace brambix {
 
 class BackgroundSoundPlayer final : public SoundPlayer {
  public:
-  // `makePlayer` runs on the sound thread when the first sound is asked for; that thread then
-  // does every play.
+  // `makePlayer` runs on the sound thread once Begin is called or a synchronous sound is asked
+  // for; that thread then does every play.
   explicit BackgroundSoundPlayer(std::function<std::unique_ptr<SoundPlayer>()> makePlayer);
   ~BackgroundSoundPlayer() override;
   BackgroundSoundPlayer(const BackgroundSoundPlayer&) = delete;
@@ -27,6 +27,11 @@ class BackgroundSoundPlayer final : public SoundPlayer {
   // it has started replaces it, as it would have cut it off. Synchronous: returns once the
   // sound has ended.
   void Play(std::string_view file, SoundMode mode) override;
+
+  // Lets the sound thread make its player and play what was asked for meanwhile. The game calls
+  // it once its first window is drawn: loading libraries any sooner holds up the window
+  // thread's own loading.
+  void Begin();
 
  private:
   struct Request {
@@ -41,6 +46,7 @@ class BackgroundSoundPlayer final : public SoundPlayer {
   std::optional<Request> next_;
   std::uint64_t requested_ = 0;
   std::uint64_t finished_ = 0;
+  bool begun_ = false;
   bool stopping_ = false;
   std::thread thread_;
 };

@@ -7,6 +7,7 @@
 
 #include "game.h"
 #include "background_sound.h"
+#include "first_paint.h"
 #include "sound_module.h"
 
 int main(int argc, char** argv) {
@@ -20,10 +21,11 @@ int main(int argc, char** argv) {
   brambix::Lifetime lifetime;
   // Leaves every event loop at once, nested pauses included.
   QObject::connect(&lifetime, &brambix::Lifetime::endingStarted, &app, &QCoreApplication::exit);
-  // The sound module loads, and the sound device opens, on the sound thread with the first
-  // sound, while the first window is being drawn.
+  // The sound module loads, and the sound device opens, on the sound thread once the first
+  // window is drawn; the first sound, asked for meanwhile, plays then.
   const QString soundModule = QCoreApplication::applicationDirPath() + '/' + brambix::kSoundModuleName;
   brambix::BackgroundSoundPlayer sound([soundModule] { return brambix::LoadSoundModule(soundModule); });
+  const brambix::AfterFirstPaint beginSound([&sound] { sound.Begin(); });
   brambix::BmpFileLoader pictures;
   brambix::SteadyClock clock;
   brambix::QtEventPump pump(lifetime);

@@ -68,6 +68,7 @@ class BackgroundSoundTest : public QObject {
   void aNewerSoundSupersedesOneThatHasNotStarted() {
     SlowPlayer::Log log;
     BackgroundSoundPlayer sound([&] { return std::make_unique<SlowPlayer>(log, 300ms); });
+    sound.Begin();
     sound.Play("star.wav", SoundMode::async);
     QTRY_VERIFY_WITH_TIMEOUT(([&] { std::lock_guard lock(log.mutex); return log.started == 1; })(), 5000);
     // star.wav is playing now: the next two wait, and each newer one replaces the one before.
@@ -76,6 +77,26 @@ class BackgroundSoundTest : public QObject {
     sound.Play("eyesound.wav", SoundMode::sync);
     std::lock_guard lock(log.mutex);
     QCOMPARE(log.played, (std::vector<std::string>{"star.wav", "eyesound.wav"}));
+  }
+
+  void soundsAskedForBeforeBeginWaitForIt() {
+    SlowPlayer::Log log;
+    bool made = false;
+    BackgroundSoundPlayer sound([&] {
+      made = true;
+      return std::make_unique<SlowPlayer>(log, 10ms);
+    });
+    sound.Play("start.wav", SoundMode::async);
+    std::this_thread::sleep_for(100ms);
+    {
+      std::lock_guard lock(log.mutex);
+      QVERIFY(log.played.empty());  // nothing is loaded before the first window is drawn
+    }
+    sound.Begin();
+    QTRY_VERIFY_WITH_TIMEOUT(([&] { std::lock_guard lock(log.mutex); return !log.played.empty(); })(), 5000);
+    QVERIFY(made);
+    std::lock_guard lock(log.mutex);
+    QCOMPARE(log.played, std::vector<std::string>{"start.wav"});
   }
 
   void withoutAPlayerNothingWaits() {
