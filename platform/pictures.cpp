@@ -86,16 +86,55 @@ QPixmap BmpFileLoader::Load(const QString& file) {
   return QPixmap::fromImage(image);
 }
 
+namespace {
+
+// The built-in pictures are plain 24-bit bitmaps of the game's own making. Read here directly,
+// they cost the first window no search through Qt's picture-format plugins; anything else is
+// left to Qt's reader.
+QImage DecodeBuiltin(const QByteArray& bytes) {
+  constexpr int kHeaderBytes = 14 + 40;
+  if (bytes.size() >= kHeaderBytes && bytes.startsWith("BM") && ReadLittleEndian(bytes, 28, 2) == 24 &&
+      ReadLittleEndian(bytes, 30, 4) == 0 && PixelDataIsComplete(bytes)) {
+    const int width = static_cast<int>(ReadLittleEndian(bytes, 18, 4));
+    const int height = static_cast<qint32>(ReadLittleEndian(bytes, 22, 4));
+    const qint64 offset = ReadLittleEndian(bytes, 10, 4);
+    const qint64 stride = (width * 3 + 3) / 4 * 4;
+    if (width > 0 && width <= kMaxSide && height != 0 && std::abs(height) <= kMaxSide) {
+      QImage image(width, std::abs(height), QImage::Format_RGB888);
+      for (int row = 0; row < image.height(); ++row) {
+        const int stored = height > 0 ? image.height() - 1 - row : row;  // bottom-up unless negative
+        const auto* from = reinterpret_cast<const uchar*>(bytes.constData() + offset + stored * stride);
+        uchar* to = image.scanLine(row);
+        for (int x = 0; x < width; ++x) {
+          to[3 * x] = from[3 * x + 2];
+          to[3 * x + 1] = from[3 * x + 1];
+          to[3 * x + 2] = from[3 * x];
+        }
+      }
+      return image;
+    }
+  }
+  return QImage::fromData(bytes);
+}
+
+QPixmap ReadBuiltin(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QPixmap::fromImage(DecodeBuiltin(file.readAll()));
+}
+
+}  // namespace
+
 QPixmap LoadBuiltin(BuiltinPicture picture) {
   static const bool registered = (RegisterBuiltinPictures(), true);
   (void)registered;
   switch (picture) {
     case BuiltinPicture::none: return {};
-    case BuiltinPicture::closedBox: return QPixmap(QStringLiteral(":/pictures/closed-box.bmp"));
-    case BuiltinPicture::logo: return QPixmap(QStringLiteral(":/pictures/logo.bmp"));
-    case BuiltinPicture::starOnBox: return QPixmap(QStringLiteral(":/pictures/star-on-box.bmp"));
-    case BuiltinPicture::bigBox: return QPixmap(QStringLiteral(":/pictures/big-box.bmp"));
-    case BuiltinPicture::itemStrip: return QPixmap(QStringLiteral(":/pictures/item-strip.bmp"));
+    case BuiltinPicture::closedBox: return ReadBuiltin(QStringLiteral(":/pictures/closed-box.bmp"));
+    case BuiltinPicture::logo: return ReadBuiltin(QStringLiteral(":/pictures/logo.bmp"));
+    case BuiltinPicture::starOnBox: return ReadBuiltin(QStringLiteral(":/pictures/star-on-box.bmp"));
+    case BuiltinPicture::bigBox: return ReadBuiltin(QStringLiteral(":/pictures/big-box.bmp"));
+    case BuiltinPicture::itemStrip: return ReadBuiltin(QStringLiteral(":/pictures/item-strip.bmp"));
   }
   return {};
 }

@@ -16,7 +16,6 @@ class Game {
 
   WindowManager& Windows() { return windows_; }
   const WindowManager& Windows() const { return windows_; }
-  Navigator& Navigation() { return navigator_; }
 
  private:
   Services& services_;
