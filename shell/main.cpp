@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <fontconfig/fontconfig.h>
 #include <thread>
 
@@ -10,7 +12,26 @@
 #include "first_paint.h"
 #include "sound_module.h"
 
+namespace {
+
+QtMessageHandler qtMessages = nullptr;
+
+// Qt gives up on a fatal error, such as no display to show the windows on, by aborting. The
+// game says why and leaves with status 1 instead, leaving no core dump behind.
+void EndOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtFatalMsg) {
+    qtMessages(type, context, message);
+    return;
+  }
+  std::fprintf(stderr, "brambix: %s\n", message.toLocal8Bit().constData());
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  qtMessages = qInstallMessageHandler(EndOnFatalMessage);
   // Reading the font configuration takes longer than anything else before the first window is
   // drawn; done beside the start of the application, it is ready when the first text is.
   std::thread fontConfiguration([] { FcInit(); });
