@@ -84,6 +84,12 @@ void MatchWindow::ShowTurn() {
   Label(roles_.turn)->setText(Text(roles_.sideName[SideIndex(scoreboard_.Turn())]));
 }
 
+void MatchWindow::ScorePick(BoxId box) {
+  scoreboard_.ApplyPick(box);
+  ShowScores();
+  ShowTurn();
+}
+
 void MatchWindow::FinishIfOver() {
   const std::optional<GameResult> result = scoreboard_.FinishIfOver(board_.AllOpen());
   if (!result) return;
@@ -121,9 +127,7 @@ TwoPlayerWindow::TwoPlayerWindow(Services& services, QWidget* parent)
 
 void TwoPlayerWindow::PickBox(BoxId box) {
   OpenByClick(box);
-  scoreboard_.ApplyPick(box);
-  ShowScores();
-  ShowTurn();
+  ScorePick(box);
   FinishIfOver();
 }
 
@@ -134,9 +138,7 @@ void VersusComputerWindow::PickBox(BoxId box) {
   OpenByClick(box);
   // A box clicked while the computer's answer is pending opens for nobody and gets no answer.
   if (scoreboard_.Turn() == Side::first) {
-    scoreboard_.ApplyPick(box);
-    ShowScores();
-    ShowTurn();
+    ScorePick(box);
     // Clicks are handled inside the pause; when it ends the computer picks on the board as it
     // then stands, even if the window was left or a new game begun meanwhile.
     if (!services_.pause.Wait(kComputerPause, PauseEnd::moreThan)) return;

@@ -40,6 +40,8 @@ class MatchWindow : public GameWindow {
   void ShowScores();
   void ShowTotals();
   void ShowTurn();
+  // The side whose turn it is scores the box's item; the labels follow.
+  void ScorePick(BoxId box);
   // The end test: when every box is open, "Again?", the result and the winner's total.
   void FinishIfOver();
 
