@@ -4,12 +4,11 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <fontconfig/fontconfig.h>
-#include <thread>
 
 #include "game.h"
 #include "background_sound.h"
 #include "first_paint.h"
+#include "font_warm_up.h"
 #include "sound_module.h"
 
 namespace {
@@ -32,10 +31,11 @@ void EndOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const 
 
 int main(int argc, char** argv) {
   qtMessages = qInstallMessageHandler(EndOnFatalMessage);
-  // Reading the font configuration takes longer than anything else before the first window is
-  // drawn; done beside the start of the application, it is ready when the first text is.
-  std::thread fontConfiguration([] { FcInit(); });
+  // The fonts: their configuration read from the very start, their list made once the
+  // application exists, both beside the window thread.
+  const brambix::BackgroundTask fontConfiguration(brambix::ReadFontConfiguration);
   QApplication app(argc, argv);
+  const brambix::BackgroundTask fontList(brambix::ListFonts);
   // Every window but one is hidden at any time; the game ends only by "The End!" or a frame close.
   QApplication::setQuitOnLastWindowClosed(false);
 
@@ -57,7 +57,5 @@ int main(int argc, char** argv) {
 
   brambix::Game game(services);
   QTimer::singleShot(0, &app, [&game] { game.Start(); });
-  const int status = QApplication::exec();
-  fontConfiguration.join();
-  return status;
+  return QApplication::exec();
 }
