@@ -17,6 +17,7 @@
 #include "figures.h"
 #include "match_window.h"
 #include "sdl_sound.h"
+#include "system_services.h"
 
 namespace {
 
@@ -78,16 +79,11 @@ int main(int argc, char** argv) {
   const int longPauses = std::atoi(argv[3]);
 
   SilentSound silent;
-  brambix::BmpFileLoader pictures;
   brambix::Lifetime lifetime;
-  brambix::SteadyClock clock;
-  brambix::QtEventPump pump(lifetime);
-  brambix::TimedPause pause(clock, pump, lifetime);
-  brambix::MixingSource source;
-  brambix::Randomizer random(brambix::SystemTimeOfDay(), source);
-  brambix::Services services{silent, pictures, pause, random, lifetime};
+  brambix::SystemServices system(silent, lifetime);
+  brambix::TimedPause& pause = system.Get().pause;
 
-  brambix::VersusComputerWindow window(services);
+  brambix::VersusComputerWindow window(system.Get());
   window.Load();
   window.show();
   // Let the window be mapped and drawn before anything is measured.

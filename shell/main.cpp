@@ -10,6 +10,7 @@
 #include "first_paint.h"
 #include "font_warm_up.h"
 #include "sound_module.h"
+#include "system_services.h"
 
 namespace {
 
@@ -47,15 +48,9 @@ int main(int argc, char** argv) {
   const QString soundModule = QCoreApplication::applicationDirPath() + '/' + brambix::kSoundModuleName;
   brambix::BackgroundSoundPlayer sound([soundModule] { return brambix::LoadSoundModule(soundModule); });
   const brambix::AfterFirstPaint beginSound([&sound] { sound.Begin(); });
-  brambix::BmpFileLoader pictures;
-  brambix::SteadyClock clock;
-  brambix::QtEventPump pump(lifetime);
-  brambix::TimedPause pause(clock, pump, lifetime);
-  brambix::MixingSource source;
-  brambix::Randomizer random(brambix::SystemTimeOfDay(), source);
-  brambix::Services services{sound, pictures, pause, random, lifetime};
+  brambix::SystemServices services(sound, lifetime);
 
-  brambix::Game game(services);
+  brambix::Game game(services.Get());
   QTimer::singleShot(0, &app, [&game] { game.Start(); });
   return QApplication::exec();
 }
