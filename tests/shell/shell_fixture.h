@@ -141,4 +141,11 @@ class ShellFixture {
   }
 };
 
+// Ends a test's fixture, and fails the test if the game broke one of its rules on the way.
+inline void EndFixture(std::unique_ptr<ShellFixture>& fx) {
+  const QStringList problems = fx->problems;
+  fx.reset();
+  QCOMPARE(problems, QStringList());
+}
+
 }  // namespace brambix::testing

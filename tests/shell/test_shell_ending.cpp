@@ -13,11 +13,7 @@ class ShellEndingTest : public QObject {
 
  private slots:
   void init() { fx = std::make_unique<ShellFixture>(); }
-  void cleanup() {
-    const QStringList problems = fx->problems;
-    fx.reset();
-    QCOMPARE(problems, QStringList());
-  }
+  void cleanup() { EndFixture(fx); }
 
   void goodbyeStaysTwoSecondsThenTheCredits() {
     QVERIFY(fx->Play({"start", "cmdexit"}));

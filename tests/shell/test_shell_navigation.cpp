@@ -13,11 +13,7 @@ class ShellNavigationTest : public QObject {
 
  private slots:
   void init() { fx = std::make_unique<ShellFixture>(); }
-  void cleanup() {
-    const QStringList problems = fx->problems;
-    fx.reset();
-    QCOMPARE(problems, QStringList());
-  }
+  void cleanup() { EndFixture(fx); }
 
   void everyButtonGoesWhereItShould_data() {
     QTest::addColumn<QStringList>("way");  // clicks from the menu to the window

@@ -12,11 +12,7 @@ class ShellStartupTest : public QObject {
 
  private slots:
   void init() { fx = std::make_unique<ShellFixture>(); }
-  void cleanup() {
-    const QStringList problems = fx->problems;
-    fx.reset();
-    QCOMPARE(problems, QStringList());
-  }
+  void cleanup() { EndFixture(fx); }
 
   void reachesTheMenuAfterTwoPausesOfTwoSeconds() {
     // The pauses run inside Start(), so what is on screen meanwhile is looked at from inside them.
