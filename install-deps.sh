@@ -3,7 +3,7 @@
 # Uses sudo when not run as root; does nothing when everything is present; never prompts.
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev libsdl2-dev libfontconfig-dev fonts-liberation xvfb xauth xdotool x11-utils imagemagick
+packages=(cmake g++ make qt6-base-dev libsdl2-dev fonts-liberation xvfb xauth xdotool x11-utils imagemagick
           libx11-dev procps desktop-file-utils appstream dpkg-dev
           dbus at-spi2-core python3-pyatspi)
 

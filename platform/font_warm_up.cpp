@@ -2,11 +2,8 @@
 
 #include <QFontDatabase>
 #include <QStringList>
-#include <fontconfig/fontconfig.h>
 
 namespace brambix {
-
-void ReadFontConfiguration() { FcInit(); }
 
 void ListFonts() { QFontDatabase::families(); }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Setting up fonts takes longer than anything else before the first window is drawn. Done on
-// threads beside the window thread, it is ready when the first text is.
+// Setting up fonts takes longer than anything else before the first window is drawn. Done on a
+// thread beside the window thread, it is ready when the first text is.
 
 #include <functional>
 #include <thread>
@@ -19,8 +19,6 @@ class BackgroundTask {
   std::thread thread_;
 };
 
-// Reads the system's font configuration; may run before the application object exists.
-void ReadFontConfiguration();
 // Lists the fonts into the application's font database, which may be used from any thread;
 // needs the application object, and must end before it goes.
 void ListFonts();

@@ -32,10 +32,8 @@ void EndOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const 
 
 int main(int argc, char** argv) {
   qtMessages = qInstallMessageHandler(EndOnFatalMessage);
-  // The fonts: their configuration read from the very start, their list made once the
-  // application exists, both beside the window thread.
-  const brambix::BackgroundTask fontConfiguration(brambix::ReadFontConfiguration);
   QApplication app(argc, argv);
+  // The font list is made beside the window thread, ready when the first text is drawn.
   const brambix::BackgroundTask fontList(brambix::ListFonts);
   // Every window but one is hidden at any time; the game ends only by "The End!" or a frame close.
   QApplication::setQuitOnLastWindowClosed(false);
