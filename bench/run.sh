@@ -16,7 +16,7 @@ readonly BIN=$BUILD/bench
 readonly RESULTS=$ROOT/bench/RESULTS.md
 
 # How many times each figure is measured.
-readonly STARTS=25 STARTS_WARM_UP=3   # process starts of each program
+readonly STARTS=80 STARTS_WARM_UP=5   # process starts of each program (medians move a lot with fewer)
 readonly CLICKS=2000                   # box clicks on each screen
 readonly SHORT_PAUSES=10 LONG_PAUSES=5 # 1-s and 2-s pauses
 readonly PLAYS=300                     # sounds started
