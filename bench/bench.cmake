@@ -15,7 +15,6 @@ brambix_bench(bare_window bare_window.cpp Qt6::Widgets)
 # Process start to the window on the screen, for the game and the yardstick.
 brambix_bench(startup startup.cpp X11::X11)
 brambix_bench(peak_rss peak_rss.cpp)
-brambix_bench(close_window close_window.cpp X11::X11)
 # The game's own parts: box clicks, pauses, sounds and deals.
 brambix_bench(clicks clicks.cpp brambix_screens)
 brambix_bench(pause_cpu pause_cpu.cpp brambix_screens brambix_sdl_sound)

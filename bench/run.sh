@@ -13,6 +13,8 @@ readonly ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 readonly BUILD=$ROOT/build/default
 readonly RUN_DIR=$BUILD/run
 readonly BIN=$BUILD/bench
+# Closes a window as a window manager's close control does; built for the end-to-end tests.
+readonly SEND_CLOSE_REQUEST=$BUILD/tests/e2e/send_close_request
 readonly RESULTS=$ROOT/bench/RESULTS.md
 
 # How many times each figure is measured.
@@ -162,7 +164,7 @@ bare_session() {
   local out=$WORK/bare.$1
   "$BIN/bench_peak_rss" "$RUN_DIR" "$BIN/bench_bare_window" >"$out" 2>"$out.log" &
   local pid=$!
-  { wait_window "Inc." && sleep 0.3 && "$BIN/bench_close_window" "Inc."; } || { stop_measured "$pid"; return 1; }
+  { wait_window "Inc." && sleep 0.3 && "$SEND_CLOSE_REQUEST" "$(xdotool search --onlyvisible --name '^Inc\.$' | head -n 1)"; } || { stop_measured "$pid"; return 1; }
   peak_of "$pid" "$out"
 }
 

@@ -8,11 +8,12 @@
 #include "twips.h"
 
 namespace brambix {
-namespace {
 
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+namespace {
 
 void MakeWhite(QWidget* widget) {
   QPalette palette = widget->palette();
@@ -43,7 +44,6 @@ QWidget* MakeControl(const ControlSpec& control, QWidget* parent) {
     }
     case ControlKind::image: {
       auto* image = new PictureBox(parent);
-      if (control.picture != BuiltinPicture::none) image->SetPicture(LoadBuiltin(control.picture));
       // A picture's text is what a screen reader says of it.
       image->setAccessibleName(ToQString(control.text));
       widget = image;
@@ -52,8 +52,9 @@ QWidget* MakeControl(const ControlSpec& control, QWidget* parent) {
   }
   widget->setObjectName(ToQString(control.name));
   widget->setGeometry(TwipsToPixels(control.left, control.top, control.width, control.height));
-  if (control.kind == ControlKind::image && !static_cast<PictureBox*>(widget)->Picture().isNull()) {
-    widget->resize(static_cast<PictureBox*>(widget)->Picture().size());
+  // A picture, drawn at its own size, gives the image its size.
+  if (control.picture != BuiltinPicture::none) {
+    if (auto* image = qobject_cast<PictureBox*>(widget)) image->SetPicture(LoadBuiltin(control.picture));
   }
   if (control.font) widget->setFont(MakeFont(*control.font));
   if (control.kind != ControlKind::button) widget->setFocusPolicy(Qt::NoFocus);

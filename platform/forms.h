@@ -116,4 +116,7 @@ class GameWindow : public QWidget {
 
 QFont MakeFont(const FontSpec& wanted);
 
+// The layouts' texts are UTF-8.
+QString ToQString(std::string_view text);
+
 }  // namespace brambix

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 // The built-in pictures live in a static library: their resource has to be registered by hand.
 static void RegisterBuiltinPictures() { Q_INIT_RESOURCE(builtin); }
@@ -24,34 +25,68 @@ qint64 ReadLittleEndian(const QByteArray& bytes, int offset, int size) {
   return value;
 }
 
-// Qt draws a short file's missing rows as black; a truncated picture is a broken one here.
-bool PixelDataIsComplete(const QByteArray& bytes) {
-  constexpr int kHeaderBytes = 14 + 40;
-  if (bytes.size() < kHeaderBytes) return false;
-  const qint64 dataOffset = ReadLittleEndian(bytes, 10, 4);
-  const qint64 width = ReadLittleEndian(bytes, 18, 4);
-  const qint64 height = static_cast<qint32>(ReadLittleEndian(bytes, 22, 4));
-  const qint64 bitsPerPixel = ReadLittleEndian(bytes, 28, 2);
-  const qint64 compression = ReadLittleEndian(bytes, 30, 4);
-  constexpr qint64 kUncompressed = 0, kBitFields = 3;
-  if (compression != kUncompressed && compression != kBitFields) return true;  // run-length data: Qt checks it
-  const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-  return dataOffset + rowBytes * std::abs(height) <= bytes.size();
-}
+// The fields of a .bmp header this file looks at.
+struct BmpHeader {
+  qint64 dataOffset;
+  qint64 width;
+  qint64 height;  // negative: the rows are stored top-down
+  qint64 bitsPerPixel;
+  qint64 compression;
 
-}  // namespace
+  static constexpr qint64 kUncompressed = 0;
+  static constexpr qint64 kBitFields = 3;
 
-void StopWithError(const QString& message) {
-  std::fprintf(stderr, "brambix: %s\n", message.toLocal8Bit().constData());
-  std::fflush(stderr);
-  if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
-    QMessageBox::critical(nullptr, QStringLiteral("The Brambix Game!"), message);
+  static std::optional<BmpHeader> Read(const QByteArray& bytes) {
+    constexpr int kHeaderBytes = 14 + 40;
+    if (bytes.size() < kHeaderBytes || !bytes.startsWith("BM")) return std::nullopt;
+    return BmpHeader{ReadLittleEndian(bytes, 10, 4), ReadLittleEndian(bytes, 18, 4),
+                     static_cast<qint32>(ReadLittleEndian(bytes, 22, 4)), ReadLittleEndian(bytes, 28, 2),
+                     ReadLittleEndian(bytes, 30, 4)};
   }
-  // Straight out: the windows and the event loop below this handler are not to run again.
-  std::_Exit(1);
+
+  qint64 RowBytes() const { return (width * bitsPerPixel + 31) / 32 * 4; }
+
+  // Qt draws a short file's missing rows as black; a truncated picture is a broken one here.
+  // Run-length data Qt checks itself.
+  bool PixelDataFits(qint64 fileBytes) const {
+    if (compression != kUncompressed && compression != kBitFields) return true;
+    return dataOffset + RowBytes() * std::abs(height) <= fileBytes;
+  }
+};
+
+// The built-in pictures are plain 24-bit bitmaps of the game's own making. Read here directly,
+// they cost the first window no search through Qt's picture-format plugins; anything else is
+// left to Qt's reader.
+QImage DecodeBuiltin(const QByteArray& bytes) {
+  const std::optional<BmpHeader> header = BmpHeader::Read(bytes);
+  if (!header || header->bitsPerPixel != 24 || header->compression != BmpHeader::kUncompressed ||
+      !header->PixelDataFits(bytes.size()) || header->width <= 0 || header->width > kMaxSide ||
+      header->height == 0 || std::abs(header->height) > kMaxSide) {
+    return QImage::fromData(bytes);
+  }
+  QImage image(static_cast<int>(header->width), static_cast<int>(std::abs(header->height)), QImage::Format_RGB888);
+  for (int row = 0; row < image.height(); ++row) {
+    const int stored = header->height > 0 ? image.height() - 1 - row : row;
+    const auto* from =
+        reinterpret_cast<const uchar*>(bytes.constData() + header->dataOffset + stored * header->RowBytes());
+    uchar* to = image.scanLine(row);
+    for (int x = 0; x < image.width(); ++x) {  // stored blue, green, red
+      to[3 * x] = from[3 * x + 2];
+      to[3 * x + 1] = from[3 * x + 1];
+      to[3 * x + 2] = from[3 * x];
+    }
+  }
+  return image;
 }
 
-QString BmpFileLoader::Problem(const QString& file, QImage* image) {
+QPixmap ReadBuiltin(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QPixmap::fromImage(DecodeBuiltin(file.readAll()));
+}
+
+// Why `file` cannot be shown, or an empty string when it can and `image` holds it.
+QString ReadPicture(const QString& file, QImage& image) {
   QFile source(file);
   if (!source.exists()) return QStringLiteral("The picture \"%1\" is missing.").arg(file);
   if (!source.open(QIODevice::ReadOnly) || source.size() > kMaxFileBytes) {
@@ -67,63 +102,39 @@ QString BmpFileLoader::Problem(const QString& file, QImage* image) {
   if (!size.isValid() || size.width() > kMaxSide || size.height() > kMaxSide) {
     return QStringLiteral("The picture \"%1\" claims an impossible size.").arg(file);
   }
-  if (!PixelDataIsComplete(bytes)) return QStringLiteral("The picture \"%1\" is cut short.").arg(file);
+  const std::optional<BmpHeader> header = BmpHeader::Read(bytes);
+  if (!header || !header->PixelDataFits(bytes.size())) {
+    return QStringLiteral("The picture \"%1\" is cut short.").arg(file);
+  }
   QImage read = reader.read();
   if (read.isNull()) {
     return QStringLiteral("The picture \"%1\" cannot be read: %2.").arg(file, reader.errorString());
   }
-  if (image != nullptr) *image = std::move(read);
+  image = std::move(read);
   return {};
+}
+
+}  // namespace
+
+void StopWithError(const QString& message) {
+  std::fprintf(stderr, "brambix: %s\n", message.toLocal8Bit().constData());
+  std::fflush(stderr);
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+    QMessageBox::critical(nullptr, QStringLiteral("The Brambix Game!"), message);
+  }
+  // Straight out: the windows and the event loop below this handler are not to run again.
+  std::_Exit(1);
 }
 
 QPixmap BmpFileLoader::Load(const QString& file) {
   QImage image;
-  const QString problem = Problem(file, &image);
+  const QString problem = ReadPicture(file, image);
   if (!problem.isEmpty()) {
     onError_(problem);
     return {};
   }
   return QPixmap::fromImage(image);
 }
-
-namespace {
-
-// The built-in pictures are plain 24-bit bitmaps of the game's own making. Read here directly,
-// they cost the first window no search through Qt's picture-format plugins; anything else is
-// left to Qt's reader.
-QImage DecodeBuiltin(const QByteArray& bytes) {
-  constexpr int kHeaderBytes = 14 + 40;
-  if (bytes.size() >= kHeaderBytes && bytes.startsWith("BM") && ReadLittleEndian(bytes, 28, 2) == 24 &&
-      ReadLittleEndian(bytes, 30, 4) == 0 && PixelDataIsComplete(bytes)) {
-    const int width = static_cast<int>(ReadLittleEndian(bytes, 18, 4));
-    const int height = static_cast<qint32>(ReadLittleEndian(bytes, 22, 4));
-    const qint64 offset = ReadLittleEndian(bytes, 10, 4);
-    const qint64 stride = (width * 3 + 3) / 4 * 4;
-    if (width > 0 && width <= kMaxSide && height != 0 && std::abs(height) <= kMaxSide) {
-      QImage image(width, std::abs(height), QImage::Format_RGB888);
-      for (int row = 0; row < image.height(); ++row) {
-        const int stored = height > 0 ? image.height() - 1 - row : row;  // bottom-up unless negative
-        const auto* from = reinterpret_cast<const uchar*>(bytes.constData() + offset + stored * stride);
-        uchar* to = image.scanLine(row);
-        for (int x = 0; x < width; ++x) {
-          to[3 * x] = from[3 * x + 2];
-          to[3 * x + 1] = from[3 * x + 1];
-          to[3 * x + 2] = from[3 * x];
-        }
-      }
-      return image;
-    }
-  }
-  return QImage::fromData(bytes);
-}
-
-QPixmap ReadBuiltin(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return QPixmap::fromImage(DecodeBuiltin(file.readAll()));
-}
-
-}  // namespace
 
 QPixmap LoadBuiltin(BuiltinPicture picture) {
   static const bool registered = (RegisterBuiltinPictures(), true);

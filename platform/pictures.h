@@ -28,9 +28,6 @@ class BmpFileLoader final : public PictureLoader {
   explicit BmpFileLoader(FatalErrorHandler onError = StopWithError) : onError_(std::move(onError)) {}
   QPixmap Load(const QString& file) override;
 
-  // Why `file` cannot be shown, or an empty string when it can.
-  static QString Problem(const QString& file, QImage* image);
-
  private:
   FatalErrorHandler onError_;
 };

@@ -5,10 +5,6 @@
 namespace brambix {
 namespace {
 
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString NumberLabel(int value) { return QString::fromStdString(NumberText(value)); }
 
 constexpr std::size_t SideIndex(Side side) { return side == Side::first ? 0 : 1; }
@@ -60,9 +56,9 @@ void MatchWindow::OpenByClick(BoxId box) {
 
 void MatchWindow::ShowOpened(BoxId box) {
   const ItemInfo& item = InfoOf(ItemOf(box));
-  const QString picture = Text(item.picture);
+  const QString picture = ToQString(item.picture);
   Image(roles_.reveal)->SetPicture(services_.pictures.Load(picture), picture);
-  Image(roles_.reveal)->setAccessibleName(Text(item.name));
+  Image(roles_.reveal)->setAccessibleName(ToQString(item.name));
   Box(box)->SetReactsToClicks(false);
   Box(box)->SetPicture(services_.pictures.Load(kOpenedBox), kOpenedBox);
   Box(box)->setAccessibleName(kOpenBoxName);
@@ -81,7 +77,7 @@ void MatchWindow::ShowTotals() {
 }
 
 void MatchWindow::ShowTurn() {
-  Label(roles_.turn)->setText(Text(roles_.sideName[SideIndex(scoreboard_.Turn())]));
+  Label(roles_.turn)->setText(ToQString(roles_.sideName[SideIndex(scoreboard_.Turn())]));
 }
 
 void MatchWindow::ScorePick(BoxId box) {
@@ -94,7 +90,7 @@ void MatchWindow::FinishIfOver() {
   const std::optional<GameResult> result = scoreboard_.FinishIfOver(board_.AllOpen());
   if (!result) return;
   Button(roles_.again)->setVisible(true);
-  Label(roles_.result)->setText(Text(roles_.resultText[static_cast<std::size_t>(*result)]));
+  Label(roles_.result)->setText(ToQString(roles_.resultText[static_cast<std::size_t>(*result)]));
   ShowTotals();
 }
 

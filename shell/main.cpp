@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "game.h"
 #include "background_sound.h"
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
   qtMessages = qInstallMessageHandler(EndOnFatalMessage);
   QApplication app(argc, argv);
   // The font list is made beside the window thread, ready when the first text is drawn.
-  const brambix::BackgroundTask fontList(brambix::ListFonts);
+  const std::jthread fontList(brambix::ListFonts);
   // Every window but one is hidden at any time; the game ends only by "The End!" or a frame close.
   QApplication::setQuitOnLastWindowClosed(false);
 

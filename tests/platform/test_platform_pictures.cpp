@@ -16,25 +16,19 @@ using namespace brambix;
 
 namespace {
 
-QByteArray ValidBmp(int width = 16, int height = 16) {
+QByteArray Encoded(int width, int height, QColor colour, const char* format) {
   QImage image(width, height, QImage::Format_RGB888);
-  image.fill(QColor(230, 140, 20));
+  image.fill(colour);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "BMP");
+  image.save(&buffer, format);
   return bytes;
 }
 
-QByteArray PngBytes() {
-  QImage image(8, 8, QImage::Format_RGB888);
-  image.fill(Qt::blue);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
-}
+QByteArray ValidBmp(int width = 16, int height = 16) { return Encoded(width, height, QColor(230, 140, 20), "BMP"); }
+
+QByteArray PngBytes() { return Encoded(8, 8, Qt::blue, "PNG"); }
 
 // A well-formed header that claims 100000 x 100000 pixels over a few bytes of data.
 QByteArray HugeHeaderBmp() {
