@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QResource>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -54,9 +55,10 @@ struct BmpHeader {
   }
 };
 
-// The built-in pictures are plain 24-bit bitmaps of the game's own making. Read here directly,
-// they cost the first window no search through Qt's picture-format plugins; anything else is
-// left to Qt's reader.
+// The built-in pictures are plain 24-bit bitmaps of the game's own making, stored uncompressed.
+// Read here straight from the program's own memory into the screen's pixel format, they cost the
+// first window no decompression, no search through Qt's picture-format plugins and no conversion;
+// anything else is left to Qt's reader.
 QImage DecodeBuiltin(const QByteArray& bytes) {
   const std::optional<BmpHeader> header = BmpHeader::Read(bytes);
   if (!header || header->bitsPerPixel != 24 || header->compression != BmpHeader::kUncompressed ||
@@ -64,25 +66,24 @@ QImage DecodeBuiltin(const QByteArray& bytes) {
       header->height == 0 || std::abs(header->height) > kMaxSide) {
     return QImage::fromData(bytes);
   }
-  QImage image(static_cast<int>(header->width), static_cast<int>(std::abs(header->height)), QImage::Format_RGB888);
-  for (int row = 0; row < image.height(); ++row) {
-    const int stored = header->height > 0 ? image.height() - 1 - row : row;
+  const int width = static_cast<int>(header->width);
+  const int height = static_cast<int>(std::abs(header->height));
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int row = 0; row < height; ++row) {
+    const int stored = header->height > 0 ? height - 1 - row : row;
     const auto* from =
         reinterpret_cast<const uchar*>(bytes.constData() + header->dataOffset + stored * header->RowBytes());
-    uchar* to = image.scanLine(row);
-    for (int x = 0; x < image.width(); ++x) {  // stored blue, green, red
-      to[3 * x] = from[3 * x + 2];
-      to[3 * x + 1] = from[3 * x + 1];
-      to[3 * x + 2] = from[3 * x];
-    }
+    auto* to = reinterpret_cast<QRgb*>(image.scanLine(row));
+    for (int x = 0; x < width; ++x, from += 3) to[x] = qRgb(from[2], from[1], from[0]);  // stored blue, green, red
   }
   return image;
 }
 
 QPixmap ReadBuiltin(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return QPixmap::fromImage(DecodeBuiltin(file.readAll()));
+  const QResource resource(path);
+  if (!resource.isValid()) return {};
+  // Uncompressed, the picture is read where it lies rather than copied.
+  return QPixmap::fromImage(DecodeBuiltin(resource.uncompressedData()));
 }
 
 // Why `file` cannot be shown, or an empty string when it can and `image` holds it.
