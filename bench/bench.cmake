@@ -10,9 +10,10 @@ function(brambix_bench name source)
   target_link_libraries(bench_${name} PRIVATE ${ARGN} brambix_bench_figures brambix_warnings)
 endfunction()
 
-# The yardstick: a bare Qt window like the first splash window.
+# The yardstick: a bare Qt window like the first splash window; and the same with its one label.
 brambix_bench(bare_window bare_window.cpp Qt6::Widgets)
-# Process start to the window on the screen, for the game and the yardstick.
+brambix_bench(label_window label_window.cpp Qt6::Widgets)
+# Process start to the window on the screen, for the game and the yardsticks.
 brambix_bench(startup startup.cpp X11::X11)
 brambix_bench(peak_rss peak_rss.cpp)
 # The game's own parts: box clicks, pauses, sounds and deals.

@@ -18,7 +18,7 @@ readonly SEND_CLOSE_REQUEST=$BUILD/tests/e2e/send_close_request
 readonly RESULTS=$ROOT/bench/RESULTS.md
 
 # How many times each figure is measured.
-readonly STARTS=80 STARTS_WARM_UP=5   # process starts of each program (medians move a lot with fewer)
+readonly STARTS=120 STARTS_WARM_UP=5  # process starts of each program (medians move a lot with fewer)
 readonly CLICKS=2000                   # box clicks on each screen
 readonly SHORT_PAUSES=10 LONG_PAUSES=5 # 1-s and 2-s pauses
 readonly PLAYS=300                     # sounds started
@@ -225,8 +225,9 @@ write_results() {
     echo
     echo "- Start-up: the steady clock from just before the fork; *mapped* is the X server's MapNotify for the"
     echo "  window \"Inc.\", *drawn* the moment a point inside its client area first changes from the root's"
-    echo "  colour. The game and \`bench_bare_window\` are started in turn on the same private Xvfb,"
-    echo "  $STARTS times each after $STARTS_WARM_UP warm-up starts."
+    echo "  colour. The game, \`bench_bare_window\` and \`bench_label_window\` (the bare window with the"
+    echo "  splash window's one label) are started in turn on the same private Xvfb, $STARTS times each"
+    echo "  after $STARTS_WARM_UP warm-up starts."
     echo "- Box clicks: press and release sent to the box on Qt's offscreen platform, the computer's pause"
     echo "  returning at once, sounds silent, pictures read from \`build/default/run\`; the repaint is a"
     echo "  synchronous \`QWidget::repaint\` of the whole window right after the click."
@@ -252,7 +253,8 @@ main() {
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
   start_display
 
-  bench startup "$BIN/bench_startup" "$STARTS" "$STARTS_WARM_UP" "$RUN_DIR/brambix" "$BIN/bench_bare_window"
+  bench startup "$BIN/bench_startup" "$STARTS" "$STARTS_WARM_UP" "$RUN_DIR/brambix" "$BIN/bench_bare_window" \
+    "$BIN/bench_label_window"
   if assets_present; then
     bench clicks "$BIN/bench_clicks" "$RUN_DIR" "$CLICKS"
   else

@@ -1,7 +1,8 @@
-// Start-up: from the start of a process to its window "Inc." on the screen, for the game and for
-// a bare Qt window program, started in turn on the same X server.
+// Start-up: from the start of a process to its window "Inc." on the screen, for the game, for
+// a bare Qt window program and, if given, for that window with one label, started in turn on the
+// same X server.
 //
-//   bench_startup <runs> <warm-up runs> <game> <bare window program>
+//   bench_startup <runs> <warm-up runs> <game> <bare window program> [<label window program>]
 //
 // Each program is started in its own folder. Two moments are taken for every start, on the
 // steady clock of this process, from just before the fork:
@@ -171,30 +172,39 @@ class Starter {
   unsigned long marker_ = kMarker;
 };
 
-std::string Spread(const bench::Summary& game, const bench::Summary& bare) {
-  return bench::Text("game %.0f–%.0f, bare %.0f–%.0f ms (min–max)", bench::Ms(game.min), bench::Ms(game.max),
-                     bench::Ms(bare.min), bench::Ms(bare.max));
+std::string Spread(const bench::Summary& a, const char* aName, const bench::Summary& b, const char* bName) {
+  return bench::Text("%s %.0f–%.0f, %s %.0f–%.0f ms (min–max)", aName, bench::Ms(a.min), bench::Ms(a.max), bName,
+                     bench::Ms(b.min), bench::Ms(b.max));
 }
 
-void Report(const char* figure, const std::vector<double>& game, const std::vector<double>& bare) {
-  const bench::Summary g = bench::Summarize(game);
-  const bench::Summary b = bench::Summarize(bare);
-  const double ratio = g.median / b.median;
-  bench::PrintRow(figure, bench::Text("game %.0f ms / bare %.0f ms = %.2fx", bench::Ms(g.median), bench::Ms(b.median), ratio),
-                  Spread(g, b), bench::Text("at most %.1fx", kTargetRatio), bench::Verdict(ratio <= kTargetRatio));
+// One row comparing two programs' medians; `target` is the largest ratio that passes, or 0 for a
+// row shown only for comparison.
+void Report(const char* figure, const std::vector<double>& a, const char* aName, const std::vector<double>& b,
+            const char* bName, double target) {
+  const bench::Summary sa = bench::Summarize(a);
+  const bench::Summary sb = bench::Summarize(b);
+  const double ratio = sa.median / sb.median;
+  bench::PrintRow(figure,
+                  bench::Text("%s %.0f ms / %s %.0f ms = %.2fx", aName, bench::Ms(sa.median), bName,
+                              bench::Ms(sb.median), ratio),
+                  Spread(sa, aName, sb, bName), target > 0 ? bench::Text("at most %.1fx", target) : "(for comparison)",
+                  target > 0 ? bench::Verdict(ratio <= target) : "—");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fprintf(stderr, "usage: %s <runs> <warm-up runs> <game> <bare window program>\n", argv[0]);
+  if (argc != 5 && argc != 6) {
+    std::fprintf(stderr, "usage: %s <runs> <warm-up runs> <game> <bare window program> [<label window program>]\n",
+                 argv[0]);
     return 2;
   }
   const int runs = std::atoi(argv[1]);
   const int warmups = std::atoi(argv[2]);
-  const Program programs[2] = {{"the game", std::filesystem::absolute(argv[3])},
-                               {"the bare window", std::filesystem::absolute(argv[4])}};
+  std::vector<Program> programs{{"the game", std::filesystem::absolute(argv[3])},
+                                {"the bare window", std::filesystem::absolute(argv[4])}};
+  if (argc == 6) programs.push_back({"the label window", std::filesystem::absolute(argv[5])});
+  const std::size_t count = programs.size();
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
     std::fprintf(stderr, "bench_startup: cannot open the display\n");
@@ -203,11 +213,11 @@ int main(int argc, char** argv) {
   XSetErrorHandler(IgnoreErrors);
   Starter starter(display);
 
-  std::vector<double> mapped[2], drawn[2];
+  std::vector<std::vector<double>> mapped(count), drawn(count);
   for (int round = 0; round < warmups + runs; ++round) {
-    // Alternate which program goes first, so that neither always follows the other.
-    for (int turn = 0; turn < 2; ++turn) {
-      const int which = (round + turn) % 2;
+    // Rotate which program goes first, so that none always follows the same one.
+    for (std::size_t turn = 0; turn < count; ++turn) {
+      const std::size_t which = (static_cast<std::size_t>(round) + turn) % count;
       const std::optional<Start> start = starter.Run(programs[which]);
       if (!start) return 1;
       std::printf("%s start %d: mapped %.1f ms, drawn %.1f ms\n", programs[which].name.c_str(), round,
@@ -219,7 +229,15 @@ int main(int argc, char** argv) {
   }
   XCloseDisplay(display);
 
-  Report("Start-up: process start to Frmflash1 drawn on screen (game / bare Qt window)", drawn[0], drawn[1]);
-  Report("Start-up: process start to Frmflash1 mapped (game / bare Qt window)", mapped[0], mapped[1]);
+  Report("Start-up: process start to Frmflash1 drawn on screen (game / bare Qt window)", drawn[0], "game", drawn[1],
+         "bare", kTargetRatio);
+  Report("Start-up: process start to Frmflash1 mapped (game / bare Qt window)", mapped[0], "game", mapped[1], "bare",
+         kTargetRatio);
+  if (count == 3) {
+    Report("Start-up, drawn: a Qt window with one label, the splash's \"Corvalen\" (label window / bare Qt window)",
+           drawn[2], "label", drawn[1], "bare", 0);
+    Report("Start-up, drawn: the game against that one-label window (game / label window)", drawn[0], "game",
+           drawn[2], "label", 0);
+  }
   return 0;
 }
