@@ -87,6 +87,14 @@ class RecordingOutput final : public AudioOutput {
 };
 
 // The samples of `heard` from `from` on that equal `level`.
+// How long one Play call took to return.
+qint64 MillisecondsToPlay(SoundPlayer& player, std::string_view file, SoundMode mode) {
+  QElapsedTimer timer;
+  timer.start();
+  player.Play(file, mode);
+  return timer.elapsed();
+}
+
 qsizetype CountLevel(const std::vector<qint16>& heard, qint16 level, std::size_t from = 0) {
   return std::count(heard.begin() + static_cast<std::ptrdiff_t>(std::min(from, heard.size())), heard.end(), level);
 }
@@ -245,10 +253,7 @@ class TestSound : public QObject {
 
     // Without any output there is nothing to wait for.
     SdlSoundPlayer silent(nullptr);
-    QElapsedTimer timer;
-    timer.start();
-    silent.Play("mode.wav", SoundMode::sync);
-    QVERIFY(timer.elapsed() < 20);
+    QVERIFY(MillisecondsToPlay(silent, "mode.wav", SoundMode::sync) < 20);
   }
 
   void eachPlayHearsTheFileAsItIsNow() {
@@ -275,14 +280,8 @@ class TestSound : public QObject {
     WriteFile("whole.wav", LevelWav(kLength, 5000));
     std::vector<qint16> heard;
     qint64 took_ms = 0;
-    HearThroughDisk(
-        [&](SoundPlayer& player) {
-          QElapsedTimer timer;
-          timer.start();
-          player.Play("whole.wav", SoundMode::sync);
-          took_ms = timer.elapsed();
-        },
-        heard);
+    HearThroughDisk([&](SoundPlayer& player) { took_ms = MillisecondsToPlay(player, "whole.wav", SoundMode::sync); },
+                    heard);
 
     QVERIFY2(took_ms >= kLength.count() && took_ms < kLength.count() + 500, qPrintable(QString::number(took_ms)));
     QCOMPARE(CountLevel(heard, 5000), FramesIn(kLength));
@@ -297,10 +296,7 @@ class TestSound : public QObject {
     qint64 async_ms = 0;
     HearThroughDisk(
         [&](SoundPlayer& player) {
-          QElapsedTimer timer;
-          timer.start();
-          player.Play("old.wav", SoundMode::async);
-          async_ms = timer.elapsed();
+          async_ms = MillisecondsToPlay(player, "old.wav", SoundMode::async);
           std::this_thread::sleep_for(80ms);
           player.Play("new.wav", SoundMode::sync);
         },
@@ -335,10 +331,7 @@ class TestSound : public QObject {
 
     WriteFile("quiet.wav", LevelWav(50ms, 1000));
     SdlSoundPlayer player(std::move(output));
-    QElapsedTimer timer;
-    timer.start();
-    player.Play("quiet.wav", SoundMode::sync);
-    QVERIFY(timer.elapsed() >= 50);
+    QVERIFY(MillisecondsToPlay(player, "quiet.wav", SoundMode::sync) >= 50);
   }
 };
 
