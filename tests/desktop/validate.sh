@@ -18,11 +18,23 @@ case $1 in
     echo "$2: valid" ;;
   metainfo)
     skip_without appstreamcli
-    report=$(appstreamcli validate --no-net "$2" 2>&1) || { echo "$report"; exit 1; }
+    report=$(appstreamcli validate --no-net "$2" 2>&1)
+    status=$?
     echo "$report"
     # Information remarks do not fail the validator (a missing content rating is one); here they do.
-    # Pedantic ones (P:) are matters of taste, such as capitals in the id.
-    if echo "$report" | grep -q '^[EWI]:'; then echo "FAIL: appstreamcli has remarks"; exit 1; fi
+    # Pedantic ones (P:) are matters of taste, such as capitals in the id. Two remarks are
+    # accepted, each exactly:
+    # - the game has no homepage, and inventing an address would be worse than none; appstream
+    #   1.0 warns about that (and fails the validation for it), with no other element to stand in;
+    # - <developer> is the form appstream 1.0 asks for, in place of <developer_name>; appstream
+    #   0.16 does not know it yet and notes it as an unknown tag.
+    accepted=': url-homepage-missing$|: unknown-tag developer$'
+    remarks=$(echo "$report" | grep '^[EWI]:' | grep -Ev "$accepted")
+    if [ -n "$remarks" ]; then echo "FAIL: appstreamcli has remarks"; exit 1; fi
+    # Without remarks beyond those, a failed validation can only be the homepage warning's.
+    if [ "$status" -ne 0 ] && ! echo "$report" | grep -q ': url-homepage-missing$'; then
+      echo "FAIL: appstreamcli failed with status $status"; exit 1
+    fi
     # The newest release, listed first, is the version being built.
     newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$2" | head -n 1)
     [ "$newest" = "$3" ] || { echo "FAIL: newest release in $2 is '$newest', the project is $3"; exit 1; } ;;
