@@ -1,11 +1,33 @@
 #!/usr/bin/env bash
-# Installs what building, playing and testing the game need on Debian or Ubuntu, if missing.
+# Installs what building and playing the game need on Debian or Ubuntu, if missing; with --test,
+# also what its tests need.
 # Uses sudo when not run as root; does nothing when everything is present; never prompts.
+#
+#   ./install-deps.sh          build and play
+#   ./install-deps.sh --test   build, play and run every test
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev libsdl2-dev fonts-liberation xvfb xauth xdotool x11-utils imagemagick
-          libx11-dev procps desktop-file-utils appstream dpkg-dev
-          dbus at-spi2-core python3-pyatspi)
+# Building the game, its sound module and its assets, and playing it.
+play_packages=(
+  cmake g++ make
+  qt6-base-dev
+  libsdl2-dev
+  fonts-liberation  # "Times New Roman" resolves to a face of the same metrics
+)
+
+# The tests, one group a line: add a package to the group it serves.
+test_packages=(
+  xvfb xauth xdotool x11-utils imagemagick libx11-dev procps  # the real program on an X server
+  dbus at-spi2-core python3-pyatspi                            # session buses, the accessibility bus
+  desktop-file-utils appstream dpkg-dev                        # the desktop files and the package
+)
+
+packages=("${play_packages[@]}")
+case ${1:-} in
+  "") ;;
+  --test) packages+=("${test_packages[@]}") ;;
+  *) echo "usage: $0 [--test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,4 +1,4 @@
-# The benchmarks behind bench/run.sh's table of figures. Built with the game; never run by CTest.
+# The benchmarks behind bench/run.sh's table of figures; never run by CTest.
 find_package(X11 REQUIRED)
 
 add_library(brambix_bench_figures INTERFACE)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the game and its benchmarks (the default preset), runs every benchmark on a private X
-# server and prints one markdown table of figures. The table, with the machine and the date, is
-# also written to bench/RESULTS.md; whatever stands there below the line "<!-- kept -->" is kept.
+# Builds the game and its benchmarks (the default preset with BRAMBIX_BENCHMARKS on), runs every
+# benchmark on a private X server and prints one markdown table of figures. The table, with the
+# machine and the date, is also written to bench/RESULTS.md; whatever stands there below the line
+# "<!-- kept -->" is kept.
 #
 #   bench/run.sh
 #
@@ -45,7 +46,7 @@ note() { printf '%s\n' "$*" >&2; }
 build() {
   note "building (default preset)..."
   cd "$ROOT"
-  if ! { cmake --preset default && cmake --build --preset default; } >"$WORK/build.log" 2>&1; then
+  if ! { cmake --preset default -DBRAMBIX_BENCHMARKS=ON && cmake --build --preset default; } >"$WORK/build.log" 2>&1; then
     tail -40 "$WORK/build.log" >&2
     note "the build failed"
     exit 1
