@@ -616,14 +616,51 @@ void renderPart(const Part& part, std::uint32_t seed, std::vector<double>& mix) 
   }
 }
 
-// 16-bit mono PCM, the loudest moment at 80 % of full scale.
+// Every sound is played at one loudness, so that no find sounds twice as loud as another. The
+// measure is the RMS level of the whole sound, from its first sample to its last, against full
+// scale: -14.5 dBFS. That is about as loud as the punchiest sounds, the POW's thump and crash and
+// the star's chimes, can be while their peaks stay below the ceiling.
+constexpr double kLoudnessDbfs = -14.5;
+constexpr double kPeakCeilingDbfs = -1.0;
+// Each sound rises from silence and falls back to it over this long, so none clicks on or off.
+constexpr double kEdgeFadeSeconds = 0.010;
+
+// Only for the peak check, which writes nothing: the maths library's last bits do no harm there.
+double decibels(double ratio) { return 20 * std::log10(ratio); }
+double fromDecibels(double db) { return exp2Of(db / 20 * 3.32192809488736234787); }  // log2(10)
+
+// Raised-cosine fades at both ends of the mix.
+void fadeEdges(std::vector<double>& mix) {
+  const auto fadeSamples = static_cast<std::size_t>(kEdgeFadeSeconds * kSampleRate);
+  const std::size_t n = std::min(fadeSamples, mix.size() / 2);
+  for (std::size_t i = 0; i < n; ++i) {
+    const double gain = 0.5 - 0.5 * sineOfTurns(0.25 + 0.5 * static_cast<double>(i) / static_cast<double>(n));
+    mix[i] *= gain;
+    mix[mix.size() - 1 - i] *= gain;
+  }
+}
+
+// 16-bit mono PCM, levelled to the one loudness; a sound that cannot reach it without its peaks
+// passing the ceiling stops the tool.
 Bytes encodeWav(const std::vector<Part>& parts) {
   std::vector<double> mix;
   std::uint32_t seed = 0x2545F491;
   for (const Part& part : parts) renderPart(part, seed += 0x9E3779B9, mix);
-  double peak = 0;
-  for (double v : mix) peak = std::max(peak, std::abs(v));
-  const double scale = peak > 0 ? 0.8 * 32767 / peak : 0;
+  fadeEdges(mix);
+  double peak = 0, squares = 0;
+  for (double v : mix) {
+    peak = std::max(peak, std::abs(v));
+    squares += v * v;
+  }
+  if (peak == 0) throw std::runtime_error("the sound is silent");
+  const double rms = std::sqrt(squares / static_cast<double>(mix.size()));
+  const double scale = fromDecibels(kLoudnessDbfs) / rms * 32767;
+  const double peakDbfs = decibels(peak * scale / 32767);
+  // Rounding to whole samples moves a peak by far less than this margin.
+  if (peakDbfs > kPeakCeilingDbfs - 0.05) {
+    throw std::runtime_error("it would peak at " + std::to_string(peakDbfs) +
+                             " dBFS at the game's loudness; soften its loudest moment");
+  }
 
   const std::uint32_t dataSize = static_cast<std::uint32_t>(2 * mix.size());
   Bytes out;
@@ -783,8 +820,15 @@ int main(int argc, char** argv) {
     const std::filesystem::path assets = argv[1], builtin = argv[2];
     std::filesystem::create_directories(assets);
     std::filesystem::create_directories(builtin);
-    for (const AssetFile& file : catalogue())
-      writeFile((file.folder == Folder::assets ? assets : builtin) / file.name, file.make());
+    for (const AssetFile& file : catalogue()) {
+      Bytes bytes;
+      try {
+        bytes = file.make();
+      } catch (const std::exception& error) {
+        throw std::runtime_error(std::string(file.name) + ": " + error.what());
+      }
+      writeFile((file.folder == Folder::assets ? assets : builtin) / file.name, bytes);
+    }
   } catch (const std::exception& error) {
     std::cerr << "brambix_make_assets: " << error.what() << '\n';
     return 1;

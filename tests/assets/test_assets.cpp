@@ -9,7 +9,9 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -66,6 +68,17 @@ quint32 littleEndian(const QByteArray& bytes, qsizetype at, int size) {
   for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<quint8>(bytes.at(at + i));
   return value;
 }
+
+// The samples of a 16-bit mono .wav as the maker writes it (header checked by soundIsShortMonoPcm),
+// as fractions of full scale.
+std::vector<double> samplesOf(const QByteArray& wav) {
+  std::vector<double> samples;
+  for (qsizetype at = 44; at + 1 < wav.size(); at += 2)
+    samples.push_back(static_cast<qint16>(littleEndian(wav, at, 2)) / 32768.0);
+  return samples;
+}
+
+double dbfs(double level) { return 20 * std::log10(level); }
 
 // An uncompressed 24-bit bottom-up bitmap, read as far as the tests need.
 class Bitmap {
@@ -223,6 +236,37 @@ class AssetsTest : public QObject {
     QCOMPARE(qsizetype{44} + dataSize, wav.size());
     const double seconds = dataSize / 2.0 / rate;
     QVERIFY2(seconds > 0.05 && seconds <= maxSeconds, qPrintable(QString::number(seconds) + " s"));
+  }
+
+  // Every sound at one loudness, the RMS level of the whole sound, within 1 dB of every other;
+  // peaks below -1 dBFS; and each starts and ends in silence, with no click: its first and last
+  // millisecond stay far below its loudness. Measured on the committed files the game plays.
+  void soundsShareOneLoudnessWithoutClicks() {
+    double quietest = 0, loudest = -200;
+    for (const SoundFile& sound : kSounds) {
+      const QByteArray wav = contentsOf(committedDir(Folder::assets) + '/' + QString::fromLatin1(sound.name));
+      const std::vector<double> samples = samplesOf(wav);
+      QVERIFY2(samples.size() > 100, sound.name);
+      double squares = 0, peak = 0;
+      for (double v : samples) {
+        squares += v * v;
+        peak = std::max(peak, std::abs(v));
+      }
+      const double rms = dbfs(std::sqrt(squares / static_cast<double>(samples.size())));
+      qInfo("%-20s RMS %6.2f dBFS, peak %6.2f dBFS", sound.name, rms, dbfs(peak));
+      quietest = std::min(quietest, rms);
+      loudest = std::max(loudest, rms);
+      QVERIFY2(dbfs(peak) < -1.0, qPrintable(QString("%1 peaks at %2 dBFS").arg(sound.name).arg(dbfs(peak))));
+
+      const std::size_t millisecond = littleEndian(wav, 24, 4) / 1000;
+      double edge = 0;
+      for (std::size_t i = 0; i < millisecond; ++i)
+        edge = std::max({edge, std::abs(samples[i]), std::abs(samples[samples.size() - 1 - i])});
+      QVERIFY2(dbfs(edge) < -30.0, qPrintable(QString("%1 reaches %2 dBFS in its first or last millisecond: a click")
+                                                  .arg(sound.name).arg(dbfs(edge))));
+    }
+    QVERIFY2(loudest - quietest <= 1.0,
+             qPrintable(QString("loudness ranges from %1 to %2 dBFS RMS").arg(quietest).arg(loudest)));
   }
 
   // The help page's descriptions sit 25 pixels apart: each 16-pixel icon must fill its own band
