@@ -18,7 +18,7 @@ play_packages=(
 # The tests, one group a line: add a package to the group it serves.
 test_packages=(
   xvfb xauth xdotool x11-utils imagemagick libx11-dev procps  # the real program on an X server
-  dbus at-spi2-core python3-pyatspi                            # session buses, the accessibility bus
+  dbus dbus-x11 at-spi2-core python3-pyatspi                   # session buses, the accessibility bus
   desktop-file-utils appstream dpkg-dev                        # the desktop files and the package
 )
 

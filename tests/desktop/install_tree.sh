@@ -45,7 +45,7 @@ if [ "${1:-}" = --in-display ]; then
   exit 0
 fi
 
-for tool in xvfb-run xdotool ps "$IDENTIFY"; do
+for tool in dbus-run-session xvfb-run xdotool ps "$IDENTIFY"; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed (install-deps.sh installs it)"; exit 77; }
 done
 
@@ -99,8 +99,9 @@ for size in $ICON_SIZES; do
 done
 echo "icons: $ICON_SIZES"
 
-# The launcher, started from / through a link elsewhere, runs the game in its pictures' folder.
+# The launcher, started from / through a link elsewhere, runs the game in its pictures' folder,
+# under a session bus of the test's own as every end-to-end test.
 mkdir "$work/elsewhere"
 ln -s "$launcher" "$work/elsewhere/brambix"
-xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" --in-display "$work/elsewhere/brambix" \
+dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" --in-display "$work/elsewhere/brambix" \
   "$(readlink -f "$prefix/$PROGRAM")" "$(readlink -f "$prefix/$ASSETS_DIR")" "$work/game.log"

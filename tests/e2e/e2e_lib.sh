@@ -2,6 +2,7 @@
 # Shared steps of the end-to-end tests: an X server of the test's own, the real game in its run
 # folder, clicks at the places the layouts give, window titles and screenshots.
 # Sourced by the scenario scripts, which call   e2e_begin <test-name> <run-dir> <shot-dir>   first.
+# Sourcing it runs the script anew under a D-Bus session bus of its own (see the end of this file).
 #
 # Places are in twips within a window's client area, as in the layouts (15 twips to the pixel).
 # Every game window's client area stands at pixel 84,103 of the screen; no window manager runs,
@@ -307,3 +308,59 @@ count_closed() {
   read -r -a cells <<<"$(closed_cells "$1")"
   echo "${#cells[@]}"
 }
+
+# --- a D-Bus session of the test's own ---------------------------------------------------------
+
+# Every test runs the whole script again under dbus-run-session, in a process session of its own,
+# with a runtime folder of its own: the game and any bus service it starts (the accessibility
+# bus, say) then find that session bus, never one of the desktop around the test, and never
+# autolaunch one of their own. Once dbus-run-session has ended its bus, nothing of that process
+# session may still run.
+E2E_SESSION_PID="" E2E_RUNTIME_DIR=""
+
+# The processes of the test's process session still running, zombies aside: "<pid> <command>" a line.
+session_leftovers() {
+  ps -o pid=,stat=,args= -s "$E2E_SESSION_PID" 2>/dev/null | awk '$2 !~ /^Z/ { $2 = ""; print }'
+}
+
+# Whatever of the session is left when the test ends is ended by its process id.
+end_own_session() {
+  local status=$? pid
+  set +e  # the rest must run whatever fails
+  if [[ -n $E2E_SESSION_PID ]]; then
+    for pid in $(session_leftovers | awk '{ print $1 }'); do kill "$pid" 2>/dev/null; done
+  fi
+  [[ -n $E2E_RUNTIME_DIR ]] && rm -rf "$E2E_RUNTIME_DIR"
+  exit "$status"
+}
+
+run_in_own_session() {
+  local script=$1 status=0 attempt left
+  shift
+  if ! command -v dbus-run-session >/dev/null; then
+    echo "skipped: dbus-run-session is not installed (install-deps.sh --test installs it)"
+    exit "$E2E_SKIP"
+  fi
+  trap end_own_session EXIT
+  trap 'exit 1' INT TERM
+  E2E_RUNTIME_DIR=$(mktemp -d /tmp/brambix-e2e.XXXXXX)
+  setsid env -u DBUS_SESSION_BUS_ADDRESS E2E_OWN_SESSION=1 XDG_RUNTIME_DIR="$E2E_RUNTIME_DIR" \
+    dbus-run-session -- bash "$script" "$@" </dev/null &
+  E2E_SESSION_PID=$!
+  wait "$E2E_SESSION_PID" || status=$?
+  for (( attempt = 0; attempt < 40; attempt++ )); do
+    [[ -z $(session_leftovers) ]] && break
+    sleep 0.05
+  done
+  left=$(session_leftovers)
+  if [[ -n $left ]]; then
+    echo "FAIL: left running after the test's D-Bus session: ${left//$'\n'/; }"
+    exit 1
+  fi
+  E2E_SESSION_PID=""
+  exit "$status"
+}
+
+if [[ -z ${E2E_OWN_SESSION:-} ]]; then
+  run_in_own_session "${BASH_SOURCE[1]}" "$@"
+fi

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# What a screen reader hears: the real program on an X server, a D-Bus session and an
-# accessibility bus of the test's own, read through AT-SPI by screen_reader_probe.py from the
-# first splash window to a pick on "Versus CP!" and the computer's answer. Then the window is
-# closed by its frame; the game exits with status 0, and the session's bus daemons and the
-# accessibility services end with the test, leaving nothing behind.
+# What a screen reader hears: the real program on an X server, a D-Bus session (e2e_lib.sh gives
+# every test one) and an accessibility bus of the test's own, read through AT-SPI by
+# screen_reader_probe.py from the first splash window to a pick on "Versus CP!" and the
+# computer's answer. Then the window is closed by its frame; the game exits with status 0, and the
+# session's bus daemons and the accessibility services end with the test, leaving nothing behind.
 # Usage: screen_reader.sh <test-name> <run-dir> <shot-dir>
 # SEND_CLOSE_REQUEST names the helper that closes a window as a window manager does.
 
@@ -19,15 +19,13 @@ readonly BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher REGISTRY=/usr/libexec/at-
 # install-deps.sh installs all of these, so a missing one is a fault, not a reason to skip.
 require_accessibility_tools() {
   local tool
-  for tool in dbus-run-session dbus-send "$BUS_LAUNCHER" "$REGISTRY" "$PYTHON"; do
+  for tool in dbus-send "$BUS_LAUNCHER" "$REGISTRY" "$PYTHON"; do
     command -v "$tool" >/dev/null || fail "$tool is missing (install-deps.sh installs it)"
   done
   "$PYTHON" -c 'import pyatspi' 2>/dev/null ||
     fail "pyatspi is missing for $PYTHON (install-deps.sh installs python3-pyatspi)"
   [[ -x ${SEND_CLOSE_REQUEST:-} ]] || fail "SEND_CLOSE_REQUEST names no helper program"
 }
-
-# --- inside the D-Bus session ----------------------------------------------------------------
 
 LAUNCHER_PID="" REGISTRY_PID=""
 
@@ -64,8 +62,9 @@ start_accessibility_bus() {
   log "accessibility bus up: launcher pid $LAUNCHER_PID, registry pid $REGISTRY_PID"
 }
 
-# Ends what this session started, by process id: the game if it still runs, then the services.
-end_session_part() {
+# Ends what this test started, by process id: the game if it still runs, then the services, then
+# the X server.
+end_test() {
   local status=$? pid
   for pid in $GAME_PID $REGISTRY_PID $LAUNCHER_PID; do
     if kill -0 "$pid" 2>/dev/null; then
@@ -73,56 +72,7 @@ end_session_part() {
       wait "$pid" 2>/dev/null || true
     fi
   done
-  exit "$status"
-}
-
-session_part() {
-  E2E_NAME=$1 RUN_DIR=$2 SHOT_DIR=$3
-  trap end_session_part EXIT
-  trap 'exit 1' INT TERM
-  start_accessibility_bus
-
-  # Qt's bridge to the accessibility bus, on without a desktop that asks for it.
-  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-  start_game
-  export GAME_START_NS  # the reader's log keeps the game's clock
-  "$PYTHON" "$PROBE" </dev/null || fail "the screen reader's view of the game is wrong (see above)"
-
-  wait_for_window "Versus CP!" 2
-  shot after-computer
-  local window
-  window=$(visible_window_id "Versus CP!")
-  log "close request to \"Versus CP!\" (window $window)"
-  "$SEND_CLOSE_REQUEST" "$window"
-  wait_for_exit 3
-  expect_clean_exit
-
-  kill "$REGISTRY_PID" "$LAUNCHER_PID"
-  wait "$REGISTRY_PID" "$LAUNCHER_PID" 2>/dev/null || true
-  log "accessibility bus ended"
-}
-
-if [[ ${1:-} == --in-session ]]; then
-  shift
-  session_part "$@"
-  exit 0
-fi
-
-# --- the test: an X server, and a D-Bus session in a process session of its own ----------------
-
-SESSION_PID="" RUNTIME_DIR=""
-
-# The processes of the D-Bus session still running, zombies aside: "<pid> <command>" a line.
-session_leftovers() { ps -o pid=,stat=,args= -s "$SESSION_PID" 2>/dev/null | awk '$2 !~ /^Z/ { $2 = ""; print }'; }
-
-# Whatever of the D-Bus session is left when the test ends early is ended by its process id.
-end_test() {
-  local status=$? pid
-  set +e  # the rest must run whatever fails
-  if [[ -n $SESSION_PID ]]; then
-    for pid in $(session_leftovers | awk '{ print $1 }'); do kill "$pid" 2>/dev/null || true; done
-  fi
-  [[ -n $RUNTIME_DIR ]] && rm -rf "$RUNTIME_DIR"
+  GAME_PID=""
   (exit "$status")
   e2e_end
 }
@@ -130,24 +80,23 @@ end_test() {
 e2e_begin "$@"
 trap end_test EXIT
 require_accessibility_tools
+start_accessibility_bus
 
-# The accessibility bus puts its socket in the runtime folder: one of the test's own.
-RUNTIME_DIR=$(mktemp -d /tmp/brambix-a11y.XXXXXX)
-export XDG_RUNTIME_DIR=$RUNTIME_DIR
+# Qt's bridge to the accessibility bus, on without a desktop that asks for it.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_game
+export GAME_START_NS  # the reader's log keeps the game's clock
+"$PYTHON" "$PROBE" </dev/null || fail "the screen reader's view of the game is wrong (see above)"
 
-GAME_START_NS=$(date +%s%N)  # this part's log counts from the session's start
-setsid dbus-run-session -- bash "${BASH_SOURCE[0]}" --in-session "$@" </dev/null &
-SESSION_PID=$!
-session_status=0
-wait "$SESSION_PID" || session_status=$?
-(( session_status == 0 )) || exit "$session_status"
+wait_for_window "Versus CP!" 2
+shot after-computer
+window=$(visible_window_id "Versus CP!")
+log "close request to \"Versus CP!\" (window $window)"
+"$SEND_CLOSE_REQUEST" "$window"
+wait_for_exit 3
+expect_clean_exit
 
-# dbus-run-session ends its bus daemon as it leaves; nothing of the session may stay after that.
-for (( attempt = 0; attempt < 40; attempt++ )); do
-  [[ -z $(session_leftovers) ]] && break
-  sleep 0.05
-done
-left=$(session_leftovers)
-[[ -z $left ]] || fail "left running after the D-Bus session: ${left//$'\n'/; }"
-SESSION_PID=""
+kill "$REGISTRY_PID" "$LAUNCHER_PID"
+wait "$REGISTRY_PID" "$LAUNCHER_PID" 2>/dev/null || true
+log "accessibility bus ended"
 log "PASS"

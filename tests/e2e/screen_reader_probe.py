@@ -29,14 +29,16 @@ BOX_COUNT = 10
 COMPUTER_PAUSE = 1.0  # seconds between the player's pick and the computer's
 
 # The names each window's labels and buttons carry, as the windows show them at first; labels
-# showing no text are left out, and the ten boxes are checked on their own.
+# showing no text are left out, and the ten boxes are checked on their own. Roles are compared by
+# their constants: the names of roles differ between versions of AT-SPI ("push button", "button").
+LABEL, BUTTON, IMAGE = pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_IMAGE
 WINDOW_NAMES = {
-    "Inc.": {"label": ["Corvalen"], "push button": []},
-    "Welcome to...": {"label": ["Presents..."], "push button": []},
-    "The Game!": {"label": ["The Brambix Game!"], "push button": ["1 Player", "2 Player", "Help", "Exit"]},
+    "Inc.": {LABEL: ["Corvalen"], BUTTON: []},
+    "Welcome to...": {LABEL: ["Presents..."], BUTTON: []},
+    "The Game!": {LABEL: ["The Brambix Game!"], BUTTON: ["1 Player", "2 Player", "Help", "Exit"]},
     "Versus CP!": {
-        "label": ["Versus CP!", "CP Total", "0", "1P total", "0", "Player 1", "Player 1", "0", "CPU", "0"],
-        "push button": ["Return to Menu", "Reset"],
+        LABEL: ["Versus CP!", "CP Total", "0", "1P total", "0", "Player 1", "Player 1", "0", "CPU", "0"],
+        BUTTON: ["Return to Menu", "Reset"],
     },
 }
 # The way from start to the match against the computer, one window at a time.
@@ -157,7 +159,7 @@ class Game:
         """The press action, its reply awaited: for controls that act at once."""
         index = action_index(control, "Press")
         if index is None:
-            raise Fault(f"{control.getRoleName()} \"{control.name}\" offers no press action")
+            raise Fault(f"{control.getRole()} \"{control.name}\" offers no press action")
         if not control.queryAction().doAction(index):
             raise Fault(f"the press action of \"{control.name}\" reported failure")
 
@@ -167,7 +169,7 @@ class Game:
         Gives back a list that gets the seconds until the reply and its value once it comes."""
         index = action_index(control, "Press")
         if index is None:
-            raise Fault(f"{control.getRoleName()} \"{control.name}\" offers no press action")
+            raise Fault(f"{control.getRole()} \"{control.name}\" offers no press action")
         reply = []
         sent = time.monotonic()
 
@@ -184,11 +186,11 @@ def check_names(window, expected):
     """The window's showing labels and buttons carry exactly the expected names."""
     deadline = time.monotonic() + 1.0
     while True:
-        found = {role: sorted(child.name for child in window
-                              if child is not None and showing(child) and child.getRoleName() == role
-                              and child.name and child.name not in (CLOSED_BOX, OPEN_BOX))
+        found = {str(role): sorted(child.name for child in window
+                                   if child is not None and showing(child) and child.getRole() == role
+                                   and child.name and child.name not in (CLOSED_BOX, OPEN_BOX))
                  for role in expected}
-        wanted = {role: sorted(names) for role, names in expected.items()}
+        wanted = {str(role): sorted(names) for role, names in expected.items()}
         if found == wanted:
             return
         if time.monotonic() >= deadline:
@@ -201,12 +203,12 @@ class Board:
 
     def __init__(self, window):
         self.window = window
-        self.boxes = [child for child in window if child is not None and child.getRoleName() == "push button"
+        self.boxes = [child for child in window if child is not None and child.getRole() == BUTTON
                       and child.name == CLOSED_BOX]
         if len(self.boxes) != BOX_COUNT:
             raise Fault(f"{len(self.boxes)} push buttons named \"{CLOSED_BOX}\" on a fresh board, expected {BOX_COUNT}")
         self.box_paths = {box.path for box in self.boxes}
-        images = [child for child in window if child is not None and child.getRoleName() == "image"]
+        images = [child for child in window if child is not None and child.getRole() == IMAGE]
         if len(images) != 1:
             raise Fault(f"{len(images)} images on \"{window.name}\", expected the reveal area alone")
         self.reveal = images[0]
