@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSet>
 
 #include "accessibility.h"
 #include "twips.h"
@@ -11,6 +12,33 @@ namespace brambix {
 
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void ProgrammingError(const QString& what) { qFatal("programming error: %s", qUtf8Printable(what)); }
+
+const ControlSpec* FindControl(const FormSpec& form, std::string_view name) {
+  for (const ControlSpec& control : form.controls) {
+    if (control.name == name) return &control;
+  }
+  return nullptr;
+}
+
+void CheckForm(const FormSpec& form) {
+  const QString window = ToQString(form.name);
+  QSet<QString> names;
+  for (const ControlSpec& control : form.controls) {
+    const QString name = ToQString(control.name);
+    if (names.contains(name)) ProgrammingError(QString("window %1 names two controls %2").arg(window, name));
+    names.insert(name);
+  }
+  const auto checkButton = [&](std::string_view name, const char* use) {
+    const ControlSpec* control = FindControl(form, name);
+    if (control == nullptr || control->kind != ControlKind::button) {
+      ProgrammingError(QString("the %1 of window %2 names %3, which is no button of it").arg(use, window, ToQString(name)));
+    }
+  };
+  for (std::string_view name : form.focusOrder) checkButton(name, "focus order");
+  for (const KeySpec& key : form.keys) checkButton(key.button, "keys");
 }
 
 namespace {
@@ -125,7 +153,9 @@ GameWindow::GameWindow(const FormSpec& form, QWidget* parent) : QWidget(parent, 
   const QRect area = WindowClientArea();
   setFixedSize(area.size());
   setGeometry(area);
+  CheckForm(form);
   for (const ControlSpec& control : form.controls) MakeControl(control, this);
+  for (const KeySpec& key : form.keys) keys_.emplace(key.key, Button(key.button));
   for (std::size_t i = 1; i < form.focusOrder.size(); ++i) {
     setTabOrder(Button(form.focusOrder[i - 1]), Button(form.focusOrder[i]));
   }
@@ -143,18 +173,27 @@ void GameWindow::HideAndRelease() {
   destroy(true, true);
 }
 
-QWidget* GameWindow::Control(std::string_view name) const {
-  return findChild<QWidget*>(ToQString(name), Qt::FindDirectChildrenOnly);
+template <typename Widget>
+Widget* GameWindow::Control(std::string_view name, const char* kind) const {
+  auto* widget = qobject_cast<Widget*>(findChild<QWidget*>(ToQString(name), Qt::FindDirectChildrenOnly));
+  if (widget == nullptr) ProgrammingError(QString("window %1 has no %2 named %3").arg(objectName(), kind, ToQString(name)));
+  return widget;
 }
 
-QLabel* GameWindow::Label(std::string_view name) const { return qobject_cast<QLabel*>(Control(name)); }
+QLabel* GameWindow::Label(std::string_view name) const { return Control<QLabel>(name, "label"); }
 
-QPushButton* GameWindow::Button(std::string_view name) const {
-  return qobject_cast<QPushButton*>(Control(name));
-}
+QPushButton* GameWindow::Button(std::string_view name) const { return Control<QPushButton>(name, "button"); }
 
-PictureBox* GameWindow::Image(std::string_view name) const {
-  return qobject_cast<PictureBox*>(Control(name));
+PictureBox* GameWindow::Image(std::string_view name) const { return Control<PictureBox>(name, "image"); }
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+  // Keys the focused control does not use come here.
+  const auto key = keys_.find(event->key());
+  if (key != keys_.end() && event->modifiers() == Qt::NoModifier) {
+    key->second->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

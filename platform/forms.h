@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
+#include <map>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -34,13 +35,31 @@ struct ControlSpec {
   bool visible = true;
 };
 
+// A key that presses a button of the window, wherever the focus is.
+struct KeySpec {
+  Qt::Key key;
+  std::string_view button;
+};
+
 struct FormSpec {
   std::string_view name;
   std::string_view title;
   std::optional<FontSpec> font;
   std::span<const ControlSpec> controls;
   std::span<const std::string_view> focusOrder;  // buttons, first to last
+  std::span<const KeySpec> keys = {};
 };
+
+// The control of that name in the form, or nullptr.
+const ControlSpec* FindControl(const FormSpec& form, std::string_view name);
+
+// A layout that names a control twice, or a focus order or key that names no button of the
+// form, is a programming error: this stops the program with a message naming it.
+void CheckForm(const FormSpec& form);
+
+// Stops the program with a message: for programming errors only, such as an unknown window or
+// control name. Holds in release builds too.
+[[noreturn]] void ProgrammingError(const QString& what);
 
 // An image control: draws its picture unscaled at its own pixel size from the top-left corner.
 // A box that does not react to clicks looks exactly like one that does.
@@ -98,6 +117,7 @@ class GameWindow : public QWidget {
   // its state stays; showing it again makes a new native window.
   void HideAndRelease();
 
+  // The control of that name and kind; any other name stops the program, naming it.
   QLabel* Label(std::string_view name) const;
   QPushButton* Button(std::string_view name) const;
   PictureBox* Image(std::string_view name) const;
@@ -109,9 +129,13 @@ class GameWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  QWidget* Control(std::string_view name) const;
+  std::map<int, QPushButton*> keys_;  // the buttons the layout's keys press
+
+  template <typename Widget>
+  Widget* Control(std::string_view name, const char* kind) const;
 };
 
 QFont MakeFont(const FontSpec& wanted);

@@ -2,10 +2,10 @@
 
 namespace brambix {
 
-void Lifetime::EndProgram(int status) {
+void Lifetime::EndProgram() {
   if (ending_) return;
   ending_ = true;
-  emit endingStarted(status);
+  emit endingStarted();
 }
 
 }  // namespace brambix

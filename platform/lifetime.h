@@ -14,10 +14,10 @@ class Lifetime : public QObject {
 
   // Every pause returns at once from now on; the program connects endingStarted to leaving its
   // event loops. Later calls change nothing.
-  void EndProgram(int status = 0);
+  void EndProgram();
 
  signals:
-  void endingStarted(int status);
+  void endingStarted();
 
  private:
   bool ending_ = false;

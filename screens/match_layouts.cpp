@@ -1,5 +1,7 @@
 #include "match_layouts.h"
 
+#include "match_names.h"
+
 #include <vector>
 
 namespace brambix {
@@ -22,10 +24,10 @@ constexpr std::array kTwoPlayerControls{
     ControlSpec{K::label, "lbl2Pscore1P", 1080, 4440, 735, 255, "0"},
     ControlSpec{K::label, "lbl2Pscore", 3960, 4440, 735, 255, "0"},
     ControlSpec{K::button, "cmdagain2P", 5160, 4800, 975, 255, "Again?", {}, BuiltinPicture::none, false},
-    ControlSpec{K::button, "cmdleave2P", 600, 4920, 1455, 255, "Return to Menu"},
+    ControlSpec{K::button, control::cmdleave2P, 600, 4920, 1455, 255, "Return to Menu"},
     ControlSpec{K::button, "cmdreset2P", 3240, 5160, 855, 255, "Reset"},
 };
-constexpr std::array<std::string_view, 3> kTwoPlayerFocus{"cmdagain2P", "cmdleave2P", "cmdreset2P"};
+constexpr std::array<std::string_view, 3> kTwoPlayerFocus{"cmdagain2P", control::cmdleave2P, "cmdreset2P"};
 
 constexpr std::array kVersusComputerControls{
     ControlSpec{K::label, "lbl1PCaption", 2280, 360, 1815, 495, "Versus CP!", kTitleFont},
@@ -40,20 +42,20 @@ constexpr std::array kVersusComputerControls{
     ControlSpec{K::label, "lbl1Pscore1P", 840, 4320, 735, 255, "0"},
     ControlSpec{K::label, "lbl1PCP", 3840, 3960, 735, 255, "CPU"},
     ControlSpec{K::label, "lblCPscore", 3840, 4320, 735, 255, "0"},
-    ControlSpec{K::button, "cmdleave1P", 600, 4800, 1455, 255, "Return to Menu"},
+    ControlSpec{K::button, control::cmdleave1P, 600, 4800, 1455, 255, "Return to Menu"},
     ControlSpec{K::button, "cmdreset1P", 3240, 4800, 855, 255, "Reset"},
     ControlSpec{K::button, "cmdagain1P", 5160, 4800, 975, 255, "Again?", {}, BuiltinPicture::none, false},
 };
-constexpr std::array<std::string_view, 3> kVersusComputerFocus{"cmdreset1P", "cmdleave1P", "cmdagain1P"};
+constexpr std::array<std::string_view, 3> kVersusComputerFocus{"cmdreset1P", control::cmdleave1P, "cmdagain1P"};
 
 constexpr MatchRoles kTwoPlayerRoles{
     "2P", {"lbl2Pscore1P", "lbl2Pscore"}, {"lbl2P1Ptotal", "lbl2Ptotal"}, "lbluser2P", "lblvictor2P", "img1P",
-    "cmdagain2P", "cmdreset2P", "cmdleave2P", {"Player 1", "Player 2"},
+    "cmdagain2P", "cmdreset2P", control::cmdleave2P, {"Player 1", "Player 2"},
     {"Player 1 Wins!", "Player 2 Wins!", "Tie!"}};
 
 constexpr MatchRoles kVersusComputerRoles{
     "1P", {"lbl1Pscore1P", "lblCPscore"}, {"lbl1Ptotal", "lblCPtotal"}, "lbluser1P", "lblvictor1P", "imgCP",
-    "cmdagain1P", "cmdreset1P", "cmdleave1P", {"Player 1", "CPU"},
+    "cmdagain1P", "cmdreset1P", control::cmdleave1P, {"Player 1", "CPU"},
     {"Player 1 Wins!", "CP Wins!", "Tie!"}};
 
 // A match form: its fixed controls and the ten boxes, which stand wherever the deal puts them
@@ -89,12 +91,12 @@ const MatchRoles& VersusComputerRoles() { return kVersusComputerRoles; }
 
 const FormSpec& TwoPlayerForm() {
   // The window sets no font of its own: its controls use the default font.
-  static const MatchForm form("Frm2P", "1 on 1!", std::nullopt, kTwoPlayerControls, kTwoPlayerFocus, kTwoPlayerRoles);
+  static const MatchForm form(window::Frm2P, "1 on 1!", std::nullopt, kTwoPlayerControls, kTwoPlayerFocus, kTwoPlayerRoles);
   return form.Form();
 }
 
 const FormSpec& VersusComputerForm() {
-  static const MatchForm form("Frm1P", "Versus CP!", FontSpec{"Times New Roman", 8.25}, kVersusComputerControls,
+  static const MatchForm form(window::Frm1P, "Versus CP!", FontSpec{"Times New Roman", 8.25}, kVersusComputerControls,
                               kVersusComputerFocus, kVersusComputerRoles);
   return form.Form();
 }

@@ -4,7 +4,7 @@
 #include "match_window.h"
 #include "navigation.h"
 #include "services.h"
-#include "windows.h"
+#include "window_manager.h"
 
 namespace brambix {
 
@@ -18,7 +18,9 @@ class Game {
   const WindowManager& Windows() const { return windows_; }
 
  private:
-  Services& services_;
+  // Registers the ten windows; the navigator, made next, checks its table against them.
+  WindowManager& RegisterWindows(Services& services);
+
   WindowManager windows_;
   Navigator navigator_;
 };

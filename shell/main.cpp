@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
 
   brambix::Lifetime lifetime;
   // Leaves every event loop at once, nested pauses included.
-  QObject::connect(&lifetime, &brambix::Lifetime::endingStarted, &app, &QCoreApplication::exit);
+  QObject::connect(&lifetime, &brambix::Lifetime::endingStarted, &app, [] { QCoreApplication::exit(); });
   // The sound module loads, and the sound device opens, on the sound thread once the first
   // window is drawn; the first sound, asked for meanwhile, plays then.
   const QString soundModule = QCoreApplication::applicationDirPath() + '/' + brambix::kSoundModuleName;

@@ -2,34 +2,72 @@
 
 #include <QPushButton>
 
+#include "match_names.h"
+#include "shell_names.h"
+
 namespace brambix {
 
 const std::vector<Route>& NavigationGraph() {
   using S = StepKind;
+  namespace w = window;
+  namespace c = control;
   static const std::vector<Route> graph{
-      {"", kProgramStart, {{S::show, "Frmflash1"}}},
-      {"Frmflash1", kActivate,
-       {{S::playAsync, "start.wav"}, {S::pause, {}, 2}, {S::hide, "Frmflash1"}, {S::show, "frmflash2"}}},
-      {"frmflash2", kActivate, {{S::pause, {}, 2}, {S::hide, "frmflash2"}, {S::show, "Frmmenu"}}},
-      {"Frmmenu", "cmd1P", {{S::playSync, "level.wav"}, {S::hide, "Frmmenu"}, {S::show, "Frm1P"}}},
-      {"Frmmenu", "cmd2P", {{S::playSync, "level.wav"}, {S::hide, "Frmmenu"}, {S::show, "Frm2P"}}},
-      {"Frmmenu", "cmdhelp", {{S::show, "frmhelp"}, {S::hide, "Frmmenu"}}},
-      {"Frmmenu", "cmdexit", {{S::show, "Frmleaving"}, {S::hide, "Frmmenu"}}},
-      {"Frm1P", "cmdleave1P", {{S::hide, "Frm1P"}, {S::show, "Frmmenu"}}},
-      {"Frm2P", "cmdleave2P", {{S::hide, "Frm2P"}, {S::show, "Frmmenu"}}},
-      {"frmhelp", "cmdnexthelp", {{S::show, "frmhelp2"}, {S::hide, "frmhelp"}}},
-      {"frmhelp", "cmdleavehelp", {{S::hide, "frmhelp"}, {S::show, "Frmmenu"}}},
-      {"frmhelp2", "cmdbackto", {{S::hide, "frmhelp2"}, {S::show, "frmhelp"}}},
-      {"frmhelp2", "cmdtomenu", {{S::hide, "frmhelp2"}, {S::show, "Frmmenu"}}},
-      {"Frmleaving", "cmdyes", {{S::hide, "Frmleaving"}, {S::show, "frmleaving2"}}},
-      {"Frmleaving", "cmdno", {{S::hide, "Frmleaving"}, {S::show, "Frmmenu"}}},
-      {"frmleaving2", kActivate, {{S::pause, {}, 2}, {S::show, "frmcredits"}, {S::hide, "frmleaving2"}}},
-      {"frmcredits", "cmdend", {{S::endProgram, {}}}},
+      {{}, kProgramStart, {{S::show, w::Frmflash1}}},
+      {w::Frmflash1, kActivate,
+       {{S::playAsync, "start.wav"}, {S::pause, {}, 2}, {S::hide, w::Frmflash1}, {S::show, w::frmflash2}}},
+      {w::frmflash2, kActivate, {{S::pause, {}, 2}, {S::hide, w::frmflash2}, {S::show, w::Frmmenu}}},
+      {w::Frmmenu, c::cmd1P, {{S::playSync, "level.wav"}, {S::hide, w::Frmmenu}, {S::show, w::Frm1P}}},
+      {w::Frmmenu, c::cmd2P, {{S::playSync, "level.wav"}, {S::hide, w::Frmmenu}, {S::show, w::Frm2P}}},
+      {w::Frmmenu, c::cmdhelp, {{S::show, w::frmhelp}, {S::hide, w::Frmmenu}}},
+      {w::Frmmenu, c::cmdexit, {{S::show, w::Frmleaving}, {S::hide, w::Frmmenu}}},
+      {w::Frm1P, c::cmdleave1P, {{S::hide, w::Frm1P}, {S::show, w::Frmmenu}}},
+      {w::Frm2P, c::cmdleave2P, {{S::hide, w::Frm2P}, {S::show, w::Frmmenu}}},
+      {w::frmhelp, c::cmdnexthelp, {{S::show, w::frmhelp2}, {S::hide, w::frmhelp}}},
+      {w::frmhelp, c::cmdleavehelp, {{S::hide, w::frmhelp}, {S::show, w::Frmmenu}}},
+      {w::frmhelp2, c::cmdbackto, {{S::hide, w::frmhelp2}, {S::show, w::frmhelp}}},
+      {w::frmhelp2, c::cmdtomenu, {{S::hide, w::frmhelp2}, {S::show, w::Frmmenu}}},
+      {w::Frmleaving, c::cmdyes, {{S::hide, w::Frmleaving}, {S::show, w::frmleaving2}}},
+      {w::Frmleaving, c::cmdno, {{S::hide, w::Frmleaving}, {S::show, w::Frmmenu}}},
+      {w::frmleaving2, kActivate, {{S::pause, {}, 2}, {S::show, w::frmcredits}, {S::hide, w::frmleaving2}}},
+      {w::frmcredits, c::cmdend, {{S::endProgram, {}}}},
   };
   return graph;
 }
 
-Navigator::Navigator(WindowManager& windows, Services& services) : windows_(windows), services_(services) {}
+QStringList WiringProblems(const std::vector<Route>& graph, const WindowLookup& formOf) {
+  QStringList problems;
+  const auto window = [&](std::string_view name, const QString& where) -> const FormSpec* {
+    const FormSpec* form = formOf(name);
+    if (form == nullptr) problems << QString("%1 names no window %2").arg(where, ToQString(name));
+    return form;
+  };
+  for (const Route& route : graph) {
+    const QString where = QString("the route %1.%2").arg(ToQString(route.window), ToQString(route.trigger));
+    if (route.trigger != kProgramStart) {
+      const FormSpec* form = window(route.window, where);
+      if (form != nullptr && route.trigger != kActivate) {
+        const ControlSpec* button = FindControl(*form, route.trigger);
+        if (button == nullptr || button->kind != ControlKind::button) {
+          problems << QString("%1 names no button %2 of window %3")
+                          .arg(where, ToQString(route.trigger), ToQString(route.window));
+        }
+      }
+    }
+    for (const Step& step : route.steps) {
+      if (step.kind == StepKind::show || step.kind == StepKind::hide) window(step.target, where);
+    }
+  }
+  return problems;
+}
+
+Navigator::Navigator(WindowManager& windows, Services& services) : windows_(windows), services_(services) {
+  // A window or button the table names and no layout has is a programming error: stop now,
+  // before anything is shown, rather than at the click that needs it.
+  const QStringList problems = WiringProblems(NavigationGraph(), [&windows](std::string_view name) {
+    return windows.Has(name) ? &windows.Form(name) : nullptr;
+  });
+  if (!problems.isEmpty()) ProgrammingError(problems.join("; "));
+}
 
 void Navigator::Start() {
   for (const Route& route : NavigationGraph()) {
@@ -43,8 +81,8 @@ void Navigator::Wire(std::string_view name, GameWindow& window) {
     const std::vector<Step>* steps = &route.steps;
     if (route.trigger == kActivate) {
       QObject::connect(&window, &GameWindow::activated, &window, [this, steps] { Run(*steps); });
-    } else if (QPushButton* button = window.Button(route.trigger)) {
-      QObject::connect(button, &QPushButton::clicked, &window, [this, steps] { Run(*steps); });
+    } else {
+      QObject::connect(window.Button(route.trigger), &QPushButton::clicked, &window, [this, steps] { Run(*steps); });
     }
   }
 }
@@ -61,7 +99,7 @@ void Navigator::Run(const std::vector<Step>& steps) {
         break;
       case StepKind::show: windows_.Show(step.target); break;
       case StepKind::hide: windows_.Hide(step.target); break;
-      case StepKind::endProgram: services_.lifetime.EndProgram(0); break;
+      case StepKind::endProgram: services_.lifetime.EndProgram(); break;
     }
   }
 }

@@ -2,12 +2,14 @@
 // The navigation graph of the whole game: which control or event on which window shows and
 // hides which window, as one table.
 
+#include <QStringList>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "services.h"
-#include "windows.h"
+#include "window_manager.h"
 
 namespace brambix {
 
@@ -30,8 +32,15 @@ struct Route {
 
 const std::vector<Route>& NavigationGraph();
 
+// What the table names that no layout has: windows, and buttons of their windows. Empty when
+// every name is found. `formOf` gives a window's layout, or nullptr for an unknown name.
+using WindowLookup = std::function<const FormSpec*(std::string_view name)>;
+QStringList WiringProblems(const std::vector<Route>& graph, const WindowLookup& formOf);
+
 class Navigator {
  public:
+  // Every window and button the table names must be registered with `windows` by now: an
+  // unknown one stops the program here, naming it.
   Navigator(WindowManager& windows, Services& services);
 
   // Shows the first window; everything else follows from window events.

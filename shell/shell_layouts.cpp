@@ -1,5 +1,7 @@
 #include "shell_layouts.h"
 
+#include "shell_names.h"
+
 namespace brambix {
 namespace {
 
@@ -18,14 +20,17 @@ constexpr std::array kSecondSplash{
 
 constexpr std::array kMenu{
     ControlSpec{K::label, "lblmain", 1680, 960, 3375, 495, "The Brambix Game!", Times(20.25, true)},
-    ControlSpec{K::button, "cmd1P", 960, 1920, 1455, 435, "1 Player", Times(18)},
-    ControlSpec{K::button, "cmd2P", 4080, 1920, 1575, 435, "2 Player", Times(18)},
+    ControlSpec{K::button, control::cmd1P, 960, 1920, 1455, 435, "1 Player", Times(18)},
+    ControlSpec{K::button, control::cmd2P, 4080, 1920, 1575, 435, "2 Player", Times(18)},
     ControlSpec{K::image, "Image2", 3480, 2640, 480, 960, "A star on a box", {}, BuiltinPicture::starOnBox},
     ControlSpec{K::image, "Image1", 2400, 3120, 480, 480, "A closed box", {}, BuiltinPicture::bigBox},
-    ControlSpec{K::button, "cmdhelp", 2640, 4320, 1215, 615, "Help"},
-    ControlSpec{K::button, "cmdexit", 5280, 5160, 735, 255, "Exit"},
+    ControlSpec{K::button, control::cmdhelp, 2640, 4320, 1215, 615, "Help"},
+    ControlSpec{K::button, control::cmdexit, 5280, 5160, 735, 255, "Exit"},
 };
-constexpr std::array<std::string_view, 4> kMenuFocus{"cmd1P", "cmd2P", "cmdexit", "cmdhelp"};
+constexpr std::array<std::string_view, 4> kMenuFocus{control::cmd1P, control::cmd2P, control::cmdexit,
+                                                     control::cmdhelp};
+// F1 opens the instructions, as it does in most programs.
+constexpr std::array kMenuKeys{KeySpec{Qt::Key_F1, control::cmdhelp}};
 
 constexpr std::array kHelp{
     ControlSpec{K::label, "lblhelp", 2280, 720, 2055, 375, "How to play the game", Times(12)},
@@ -40,10 +45,10 @@ constexpr std::array kHelp{
                 "again, or reset to delete all records of your playtime (the computer will automatically delete "
                 "all records when you exit."},
     // "Next" is made first so that it, not "Leave", has the focus when the page opens.
-    ControlSpec{K::button, "cmdnexthelp", 5400, 4920, 975, 255, "Next"},
-    ControlSpec{K::button, "cmdleavehelp", 480, 4920, 975, 255, "Leave"},
+    ControlSpec{K::button, control::cmdnexthelp, 5400, 4920, 975, 255, "Next"},
+    ControlSpec{K::button, control::cmdleavehelp, 480, 4920, 975, 255, "Leave"},
 };
-constexpr std::array<std::string_view, 2> kHelpFocus{"cmdnexthelp", "cmdleavehelp"};
+constexpr std::array<std::string_view, 2> kHelpFocus{control::cmdnexthelp, control::cmdleavehelp};
 
 constexpr std::array kItemsHelp{
     ControlSpec{K::label, "lblitems", 1440, 240, 3495, 855, "The Different Items of the Game!", Times(18)},
@@ -56,17 +61,19 @@ constexpr std::array kItemsHelp{
     ControlSpec{K::label, "lblskull", 1800, 3000, 3135, 255, "-You lose 3 Points."},
     ControlSpec{K::label, "lblbox", 1800, 3360, 3255, 255, "-Something can be found inside, but what...?"},
     ControlSpec{K::label, "lblgoomba", 1800, 3720, 3135, 255, "-Completely worthless, it does nothing!"},
-    ControlSpec{K::button, "cmdbackto", 480, 4680, 975, 255, "Back"},
-    ControlSpec{K::button, "cmdtomenu", 5280, 4680, 975, 255, "Leave"},
+    ControlSpec{K::button, control::cmdbackto, 480, 4680, 975, 255, "Back"},
+    ControlSpec{K::button, control::cmdtomenu, 5280, 4680, 975, 255, "Leave"},
 };
-constexpr std::array<std::string_view, 2> kItemsHelpFocus{"cmdbackto", "cmdtomenu"};
+constexpr std::array<std::string_view, 2> kItemsHelpFocus{control::cmdbackto, control::cmdtomenu};
 
 constexpr std::array kLeaving{
     ControlSpec{K::label, "lblsosoon", 480, 1440, 5775, 735, "Are you sure you want to go?", Times(24)},
-    ControlSpec{K::button, "cmdyes", 1680, 3480, 1335, 765, "Yes", Times(20.25)},
-    ControlSpec{K::button, "cmdno", 3720, 3600, 975, 555, "No", Times(14.25)},
+    ControlSpec{K::button, control::cmdyes, 1680, 3480, 1335, 765, "Yes", Times(20.25)},
+    ControlSpec{K::button, control::cmdno, 3720, 3600, 975, 555, "No", Times(14.25)},
 };
-constexpr std::array<std::string_view, 2> kLeavingFocus{"cmdyes", "cmdno"};
+constexpr std::array<std::string_view, 2> kLeavingFocus{control::cmdyes, control::cmdno};
+// Escape backs out of leaving.
+constexpr std::array kLeavingKeys{KeySpec{Qt::Key_Escape, control::cmdno}};
 
 constexpr std::array kGoodbye{
     ControlSpec{K::label, "lblleaving2", 840, 2520, 5295, 735, "Well then, see you later!", Times(27.75)},
@@ -85,18 +92,19 @@ constexpr std::string_view kThanks =
 constexpr std::array kCredits{
     ControlSpec{K::label, "lblthanks", 2280, 1080, 1815, 375, "Thanks go out to...", Times(12)},
     ControlSpec{K::label, "lblcredits", 960, 1680, 4695, 2535, kThanks},
-    ControlSpec{K::button, "cmdend", 2520, 5160, 1575, 255, "The End!"},
+    ControlSpec{K::button, control::cmdend, 2520, 5160, 1575, 255, "The End!"},
 };
-constexpr std::array<std::string_view, 1> kCreditsFocus{"cmdend"};
+constexpr std::array<std::string_view, 1> kCreditsFocus{control::cmdend};
 
-constexpr FormSpec kFirstSplashForm{"Frmflash1", "Inc.", std::nullopt, kFirstSplash, {}};
-constexpr FormSpec kSecondSplashForm{"frmflash2", "Welcome to...", std::nullopt, kSecondSplash, {}};
-constexpr FormSpec kMenuForm{"Frmmenu", "The Game!", std::nullopt, kMenu, kMenuFocus};
-constexpr FormSpec kHelpForm{"frmhelp", "Instructions", std::nullopt, kHelp, kHelpFocus};
-constexpr FormSpec kItemsHelpForm{"frmhelp2", "Items", std::nullopt, kItemsHelp, kItemsHelpFocus};
-constexpr FormSpec kLeavingForm{"Frmleaving", "So soon?", std::nullopt, kLeaving, kLeavingFocus};
-constexpr FormSpec kGoodbyeForm{"frmleaving2", "Goodbye!", std::nullopt, kGoodbye, {}};
-constexpr FormSpec kCreditsForm{"frmcredits", "Credits!", std::nullopt, kCredits, kCreditsFocus};
+constexpr FormSpec kFirstSplashForm{window::Frmflash1, "Inc.", std::nullopt, kFirstSplash, {}};
+constexpr FormSpec kSecondSplashForm{window::frmflash2, "Welcome to...", std::nullopt, kSecondSplash, {}};
+constexpr FormSpec kMenuForm{window::Frmmenu, "The Game!", std::nullopt, kMenu, kMenuFocus, kMenuKeys};
+constexpr FormSpec kHelpForm{window::frmhelp, "Instructions", std::nullopt, kHelp, kHelpFocus};
+constexpr FormSpec kItemsHelpForm{window::frmhelp2, "Items", std::nullopt, kItemsHelp, kItemsHelpFocus};
+constexpr FormSpec kLeavingForm{window::Frmleaving, "So soon?", std::nullopt, kLeaving, kLeavingFocus,
+                                kLeavingKeys};
+constexpr FormSpec kGoodbyeForm{window::frmleaving2, "Goodbye!", std::nullopt, kGoodbye, {}};
+constexpr FormSpec kCreditsForm{window::frmcredits, "Credits!", std::nullopt, kCredits, kCreditsFocus};
 
 }  // namespace
 

@@ -72,7 +72,7 @@ class PauseTest : public QObject {
     TimedPause pause(time, time, lifetime);
     bool innerResult = true;
     time.After(0.2, [&] {
-      time.After(0.1, [&] { lifetime.EndProgram(0); });
+      time.After(0.1, [&] { lifetime.EndProgram(); });
       innerResult = pause.Wait(2.0);
     });
     QVERIFY(!pause.Wait(2.0));
@@ -99,7 +99,7 @@ class PauseTest : public QObject {
     QVERIFY(elapsed.elapsed() >= 300);
     QVERIFY2(elapsed.elapsed() < 450, qPrintable(QString::number(elapsed.elapsed())));
     // Ending the program ends a real pause at once.
-    QTimer::singleShot(50, &lifetime, [&] { lifetime.EndProgram(0); });
+    QTimer::singleShot(50, &lifetime, [&] { lifetime.EndProgram(); });
     elapsed.restart();
     QVERIFY(!pause.Wait(2.0));
     QVERIFY(elapsed.elapsed() < 1000);

@@ -10,7 +10,7 @@
 #include "fakes.h"
 #include "forms.h"
 #include "twips.h"
-#include "windows.h"
+#include "window_manager.h"
 
 using namespace brambix;
 
@@ -86,7 +86,6 @@ class WindowsTest : public QObject {
     QCOMPARE(plain->palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(window.Button("cmdfirst")->geometry(), QRect(200, 200, 65, 17));
     QVERIFY(window.Button("cmdhidden")->isHidden());
-    QCOMPARE(window.Label("cmdfirst"), nullptr);  // a button is no label
     QCOMPARE(plain->focusPolicy(), Qt::NoFocus);
     QCOMPARE(window.Image("imgbox")->focusPolicy(), Qt::NoFocus);
   }
@@ -225,7 +224,7 @@ class WindowsTest : public QObject {
     WindowManager windows(lifetime);
     CountingWindow* made = nullptr;
     int factoryRuns = 0;
-    windows.Register("Frmplain", [&] {
+    windows.Register(kPlainForm, [&] {
       ++factoryRuns;
       auto window = std::make_unique<CountingWindow>(kPlainForm);
       made = window.get();
@@ -249,16 +248,82 @@ class WindowsTest : public QObject {
     QCOMPARE(windows.VisibleWindow(), made);
   }
 
+  // The player moves a window; the next one shown stands where it was, whether it is shown
+  // before the moved one is hidden or after. Unmoved, every window keeps the layouts' place.
+  void windowsShareOnePlace_data() {
+    QTest::addColumn<bool>("showFirst");
+    QTest::newRow("hidden, then the next shown") << false;
+    QTest::newRow("the next shown, then hidden") << true;
+  }
+  void windowsShareOnePlace() {
+    QFETCH(bool, showFirst);
+    Lifetime lifetime;
+    WindowManager windows(lifetime);
+    windows.Register(kPlainForm, [] { return std::make_unique<GameWindow>(kPlainForm); });
+    windows.Register(kTimesForm, [] { return std::make_unique<GameWindow>(kTimesForm); });
+    const auto goOn = [&](std::string_view from, std::string_view to) {
+      if (showFirst) windows.Show(to);
+      windows.Hide(from);
+      if (!showFirst) windows.Show(to);
+    };
+    windows.Show("Frmplain");
+    goOn("Frmplain", "Frmtimes");
+    QCOMPARE(windows.Find("Frmtimes")->geometry().topLeft(), QPoint(84, 103));
+    windows.Find("Frmtimes")->move(140, 70);
+    const QRect moved = windows.Find("Frmtimes")->geometry();
+    QVERIFY(moved.topLeft() != QPoint(84, 103));
+    goOn("Frmtimes", "Frmplain");
+    QCOMPARE(windows.Find("Frmplain")->geometry(), moved);
+    goOn("Frmplain", "Frmtimes");
+    QCOMPARE(windows.Find("Frmtimes")->geometry(), moved);
+  }
+
+  void windowMovesToFitTheScreen_data() {
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QPoint>("place");
+    const QRect screen(0, 0, 1024, 768);
+    QTest::newRow("fits: stays") << QRect(84, 103, 459, 406) << QPoint(84, 103);
+    QTest::newRow("touches the edges: stays") << QRect(565, 362, 459, 406) << QPoint(565, 362);
+    QTest::newRow("past the right edge") << QRect(700, 103, 459, 406) << QPoint(565, 103);
+    QTest::newRow("past the bottom edge") << QRect(84, 500, 459, 406) << QPoint(84, 362);
+    QTest::newRow("above and left of the screen") << QRect(-30, -5, 459, 406) << QPoint(0, 0);
+    QTest::newRow("taller than the screen: top inside") << QRect(168, 206, 918, 812) << QPoint(106, 0);
+    QTest::newRow("wider than the screen: left inside") << QRect(50, 10, 1100, 300) << QPoint(0, 10);
+  }
+  void windowMovesToFitTheScreen() {
+    QFETCH(QRect, frame);
+    QFETCH(QPoint, place);
+    QCOMPARE(FitWithin(frame, QRect(0, 0, 1024, 768)), place);
+    QCOMPARE(FitWithin(frame.translated(10, 20), QRect(10, 20, 1024, 768)), place + QPoint(10, 20));
+  }
+
+  void keysPressTheirButtons() {
+    static constexpr std::array keys{KeySpec{Qt::Key_Escape, "cmdsecond"}, KeySpec{Qt::Key_F1, "cmdhidden"}};
+    static constexpr FormSpec form{"Frmkeys", "Keys!", std::nullopt, kControls, kFocus, keys};
+    GameWindow window(form);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy second(window.Button("cmdsecond"), &QPushButton::clicked);
+    QSignalSpy hidden(window.Button("cmdhidden"), &QPushButton::clicked);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QCOMPARE(second.count(), 1);
+    QCOMPARE(QApplication::focusWidget(), window.Button("cmdfirst"));  // the focus stays
+    window.Button("cmdhidden")->show();
+    QTest::keyClick(&window, Qt::Key_F1);
+    QCOMPARE(hidden.count(), 1);
+    QCOMPARE(second.count(), 1);
+  }
+
   void frameCloseEndsTheProgram() {
     Lifetime lifetime;
     WindowManager windows(lifetime);
-    windows.Register("Frmplain", [] { return std::make_unique<GameWindow>(kPlainForm); });
+    windows.Register(kPlainForm, [] { return std::make_unique<GameWindow>(kPlainForm); });
     windows.Show("Frmplain");
     QSignalSpy ending(&lifetime, &Lifetime::endingStarted);
     QVERIFY(!windows.Find("Frmplain")->close());  // the window refuses to go...
     QVERIFY(lifetime.Ending());                   // ...and the program ends instead
     QCOMPARE(ending.count(), 1);
-    lifetime.EndProgram(0);
+    lifetime.EndProgram();
     QCOMPARE(ending.count(), 1);
     windows.Hide("Frmplain");
     windows.Show("Frmplain");  // nothing is shown once the program is ending

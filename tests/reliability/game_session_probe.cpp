@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
   dismiss.start(20);
 
   Lifetime lifetime;
-  QObject::connect(&lifetime, &Lifetime::endingStarted, &app, &QCoreApplication::exit);
+  QObject::connect(&lifetime, &Lifetime::endingStarted, &app, [] { QCoreApplication::exit(); });
   // The game plays through a sound thread, where a newer sound may replace one not yet begun;
   // here each sound is played in turn, so that every one of them is heard and reported.
   ReportingSound sound;

@@ -79,10 +79,17 @@ class ShellFixture {
     return sounds;
   }
 
-  // A left click on a control of the visible window; then exactly one window must be visible.
+  // A left click on a control of the visible window, or "key F1", "key Escape": that key pressed
+  // on it; then exactly one window must be visible.
   [[nodiscard]] bool Click(const QString& control) {
     GameWindow* window = game.Windows().VisibleWindow();
     if (window == nullptr) return Problem("no single window on screen to click " + control + " on");
+    if (control.startsWith("key ")) {
+      const QKeySequence key = QKeySequence::fromString(control.mid(4));
+      if (key.isEmpty()) return Problem("no key " + control);
+      QTest::keyClick(window, key[0].key());
+      return CheckOneVisible("after " + control + " on " + window->objectName());
+    }
     auto* widget = window->findChild<QWidget*>(control, Qt::FindDirectChildrenOnly);
     if (widget == nullptr || !widget->isVisible()) return Problem(window->objectName() + " shows no " + control);
     QTest::mouseClick(widget, Qt::LeftButton);

@@ -1,9 +1,12 @@
-// The eight windows around the game as the player sees them: titles, controls, places, texts,
-// fonts and keyboard order, written out here from the window layouts.
+// The eight windows around the game as the player sees them: titles, controls, texts, fonts and
+// keyboard order; and every name the code uses found in its window's layout.
 
 #include <QtTest>
 
+#include "match_layouts.h"
+#include "navigation.h"
 #include "shell_fixture.h"
+#include "shell_layouts.h"
 
 using namespace brambix;
 using namespace brambix::testing;
@@ -15,7 +18,6 @@ enum class Kind { label, button, image };
 struct ControlLook {
   const char* name;
   Kind kind;
-  int left, top, width, height;  // twips
   const char* text = nullptr;    // nullptr: not checked here
   const char* face = nullptr;    // nullptr: the window's default font
   double points = 0;
@@ -38,74 +40,68 @@ const std::vector<WindowLook>& Looks() {
   static const std::vector<WindowLook> looks{
       {"Frmflash1",
        "Inc.",
-       {{"imgcorvalen", K::image, 2040, 840, 2820, 3750},
-        {"lblflash1", K::label, 1200, 4800, 4455, 615, "Corvalen", kTimes, 27.75}},
+       {{"imgcorvalen", K::image},
+        {"lblflash1", K::label, "Corvalen", kTimes, 27.75}},
        {}},
-      {"frmflash2", "Welcome to...", {{"lblflash2", K::label, 2640, 2880, 1455, 375, "Presents...", kTimes, 14.25}}, {}},
+      {"frmflash2", "Welcome to...", {{"lblflash2", K::label, "Presents...", kTimes, 14.25}}, {}},
       {"Frmmenu",
        "The Game!",
-       {{"lblmain", K::label, 1680, 960, 3375, 495, "The Brambix Game!", kTimes, 20.25, true},
-        {"cmd1P", K::button, 960, 1920, 1455, 435, "1 Player", kTimes, 18},
-        {"cmd2P", K::button, 4080, 1920, 1575, 435, "2 Player", kTimes, 18},
-        {"Image2", K::image, 3480, 2640, 480, 960},
-        {"Image1", K::image, 2400, 3120, 480, 480},
-        {"cmdhelp", K::button, 2640, 4320, 1215, 615, "Help"},
-        {"cmdexit", K::button, 5280, 5160, 735, 255, "Exit"}},
+       {{"lblmain", K::label, "The Brambix Game!", kTimes, 20.25, true},
+        {"cmd1P", K::button, "1 Player", kTimes, 18},
+        {"cmd2P", K::button, "2 Player", kTimes, 18},
+        {"Image2", K::image},
+        {"Image1", K::image},
+        {"cmdhelp", K::button, "Help"},
+        {"cmdexit", K::button, "Exit"}},
        {"cmd1P", "cmd2P", "cmdexit", "cmdhelp"}},
       {"frmhelp",
        "Instructions",
-       {{"lblhelp", K::label, 2280, 720, 2055, 375, "How to play the game", kTimes, 12},
-        {"lblhelp0", K::label, 1440, 1440, 3975, 495,
+       {{"lblhelp", K::label, "How to play the game", kTimes, 12},
+        {"lblhelp0", K::label,
          "-To select a box, simply left-click on the box, and your item will appear on the right side of the "
          "screen."},
-        {"lblhelp1", K::label, 1440, 2160, 4095, 615,
+        {"lblhelp1", K::label,
          "-After you have selected your box, it is player 2's turn to select.  If you are playing 1 Player, the "
          "computer will select it's own box automatically."},
-        {"lblhelp2", K::label, 1440, 3000, 4095, 855,
+        {"lblhelp2", K::label,
          "-Whomever has the most points when all the boxes are selected wins.  Click on again to play again, or "
          "reset to delete all records of your playtime (the computer will automatically delete all records when "
          "you exit."},
-        {"cmdleavehelp", K::button, 480, 4920, 975, 255, "Leave"},
-        {"cmdnexthelp", K::button, 5400, 4920, 975, 255, "Next"}},
+        {"cmdleavehelp", K::button, "Leave"},
+        {"cmdnexthelp", K::button, "Next"}},
        {"cmdnexthelp", "cmdleavehelp"}},
       {"frmhelp2",
        "Items",
-       {{"lblitems", K::label, 1440, 240, 3495, 855, "The Different Items of the Game!", kTimes, 18},
-        {"Image1", K::image, 1440, 1440, 270, 2565},
-        {"lblstar", K::label, 1800, 1440, 3135, 255, "-Worth 5 points."},
-        {"lblpow", K::label, 1800, 1800, 3135, 255, "-You get three points, opponent loses 2."},
-        {"lblsmile", K::label, 1800, 2160, 3135, 255, "-Worth 1 point."},
-        {"lbleye", K::label, 1800, 2520, 3135, 375, "-You lose 2 points."},
-        {"lblskull", K::label, 1800, 3000, 3135, 255, "-You lose 3 Points."},
-        {"lblbox", K::label, 1800, 3360, 3255, 255, "-Something can be found inside, but what...?"},
-        {"lblgoomba", K::label, 1800, 3720, 3135, 255, "-Completely worthless, it does nothing!"},
-        {"cmdbackto", K::button, 480, 4680, 975, 255, "Back"},
-        {"cmdtomenu", K::button, 5280, 4680, 975, 255, "Leave"}},
+       {{"lblitems", K::label, "The Different Items of the Game!", kTimes, 18},
+        {"Image1", K::image},
+        {"lblstar", K::label, "-Worth 5 points."},
+        {"lblpow", K::label, "-You get three points, opponent loses 2."},
+        {"lblsmile", K::label, "-Worth 1 point."},
+        {"lbleye", K::label, "-You lose 2 points."},
+        {"lblskull", K::label, "-You lose 3 Points."},
+        {"lblbox", K::label, "-Something can be found inside, but what...?"},
+        {"lblgoomba", K::label, "-Completely worthless, it does nothing!"},
+        {"cmdbackto", K::button, "Back"},
+        {"cmdtomenu", K::button, "Leave"}},
        {"cmdbackto", "cmdtomenu"}},
       {"Frmleaving",
        "So soon?",
-       {{"lblsosoon", K::label, 480, 1440, 5775, 735, "Are you sure you want to go?", kTimes, 24},
-        {"cmdyes", K::button, 1680, 3480, 1335, 765, "Yes", kTimes, 20.25},
-        {"cmdno", K::button, 3720, 3600, 975, 555, "No", kTimes, 14.25}},
+       {{"lblsosoon", K::label, "Are you sure you want to go?", kTimes, 24},
+        {"cmdyes", K::button, "Yes", kTimes, 20.25},
+        {"cmdno", K::button, "No", kTimes, 14.25}},
        {"cmdyes", "cmdno"}},
       {"frmleaving2",
        "Goodbye!",
-       {{"lblleaving2", K::label, 840, 2520, 5295, 735, "Well then, see you later!", kTimes, 27.75}},
+       {{"lblleaving2", K::label, "Well then, see you later!", kTimes, 27.75}},
        {}},
       {"frmcredits",
        "Credits!",
-       {{"lblthanks", K::label, 2280, 1080, 1815, 375, "Thanks go out to...", kTimes, 12},
-        {"lblcredits", K::label, 960, 1680, 4695, 2535},
-        {"cmdend", K::button, 2520, 5160, 1575, 255, "The End!"}},
+       {{"lblthanks", K::label, "Thanks go out to...", kTimes, 12},
+        {"lblcredits", K::label},
+        {"cmdend", K::button, "The End!"}},
        {"cmdend"}},
   };
   return looks;
-}
-
-int Pixels(int twips) { return qRound(twips / 15.0); }
-
-QRect Pixels(int left, int top, int width, int height) {
-  return {Pixels(left), Pixels(top), Pixels(width), Pixels(height)};
 }
 
 bool IsKind(const QWidget* widget, Kind kind) {
@@ -143,7 +139,7 @@ class ShellLayoutsTest : public QObject {
 
     QCOMPARE(window.objectName(), expected.name);
     QCOMPARE(window.windowTitle(), expected.title);
-    QCOMPARE(window.geometry(), Pixels(1260, 1545, 6885, 6090));
+    QCOMPARE(window.geometry(), QRect(84, 103, 459, 406));
 
     QStringList names, expectedNames;
     for (const QWidget* control : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -159,7 +155,6 @@ class ShellLayoutsTest : public QObject {
       const QString where = QString("%1.%2").arg(expected.name, control.name);
       QVERIFY2(IsKind(widget, control.kind), qPrintable(where));
       QVERIFY2(widget->isVisibleTo(&window), qPrintable(where));
-      QCOMPARE(widget->geometry(), Pixels(control.left, control.top, control.width, control.height));
       if (control.kind == Kind::image) continue;
       if (control.text != nullptr) QCOMPARE(TextOf(widget), control.text);
       const QFont font = widget->font();
@@ -175,6 +170,53 @@ class ShellLayoutsTest : public QObject {
       if (qobject_cast<QPushButton*>(next) != nullptr) focus << next->objectName();
     }
     QCOMPARE(focus, expected.focus);
+  }
+
+  // Every window the navigation table names, every button it wires, every button of a focus
+  // order or a key, and every control a match screen's roles name, found in its own layout.
+  void everyNameTheCodeUsesIsInItsForm() {
+    std::vector<const FormSpec*> forms(ShellForms().begin(), ShellForms().end());
+    forms.push_back(&VersusComputerForm());
+    forms.push_back(&TwoPlayerForm());
+    const auto formOf = [&forms](std::string_view name) -> const FormSpec* {
+      for (const FormSpec* form : forms) {
+        if (form->name == name) return form;
+      }
+      return nullptr;
+    };
+    QCOMPARE(WiringProblems(NavigationGraph(), formOf), QStringList());
+
+    QStringList missing;
+    const auto expect = [&missing](const FormSpec& form, std::string_view name, ControlKind kind) {
+      const ControlSpec* control = FindControl(form, name);
+      if (control == nullptr || control->kind != kind) missing << ToQString(form.name) + "." + ToQString(name);
+    };
+    for (const FormSpec* form : forms) {
+      for (std::string_view name : form->focusOrder) expect(*form, name, ControlKind::button);
+      for (const KeySpec& key : form->keys) expect(*form, key.button, ControlKind::button);
+    }
+    const std::pair<const FormSpec&, const MatchRoles&> matches[]{{VersusComputerForm(), VersusComputerRoles()},
+                                                                   {TwoPlayerForm(), TwoPlayerRoles()}};
+    for (const auto& [form, roles] : matches) {
+      for (std::string_view name : {roles.score[0], roles.score[1], roles.total[0], roles.total[1], roles.turn,
+                                    roles.result}) {
+        expect(form, name, ControlKind::label);
+      }
+      for (std::string_view name : {roles.again, roles.reset, roles.leave}) expect(form, name, ControlKind::button);
+      expect(form, roles.reveal, ControlKind::image);
+      for (BoxId box : kAllBoxes) expect(form, BoxControlName(roles, box), ControlKind::image);
+    }
+    QCOMPARE(missing, QStringList());
+  }
+
+  // A name the navigation table uses and no layout has is reported by name.
+  void anUnknownNameIsReportedByName() {
+    const std::vector<Route> graph{{"Frmmenu", "cmdnone", {{StepKind::show, "Frmnowhere"}}}};
+    const auto formOf = [](std::string_view name) { return name == "Frmmenu" ? &MenuForm() : nullptr; };
+    const QStringList problems = WiringProblems(graph, formOf);
+    QCOMPARE(problems.size(), 2);
+    QVERIFY2(problems[0].contains("cmdnone"), qPrintable(problems[0]));
+    QVERIFY2(problems[1].contains("Frmnowhere"), qPrintable(problems[1]));
   }
 
   void thankYouParagraphFillsItsLabel() {

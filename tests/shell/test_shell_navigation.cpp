@@ -50,6 +50,10 @@ class ShellNavigationTest : public QObject {
                                   << QStringList{"frmleaving2", "frmcredits"} << "frmcredits" << mute << false;
     QTest::newRow("leaving: No") << QStringList{"cmdexit"} << "Frmleaving" << "cmdno" << menu << "Frmmenu" << mute
                                  << false;
+    // Keys that press a button: the same route as a click.
+    QTest::newRow("menu: F1") << mute << "Frmmenu" << "key F1" << QStringList{"frmhelp"} << "frmhelp" << mute << false;
+    QTest::newRow("leaving: Escape") << QStringList{"cmdexit"} << "Frmleaving" << "key Escape" << menu << "Frmmenu"
+                                     << mute << false;
     QTest::newRow("credits: The End!") << QStringList{"cmdexit", "cmdyes"} << "frmcredits" << "cmdend"
                                        << QStringList{} << "frmcredits" << mute << true;
   }
