@@ -39,6 +39,7 @@ class JumpingTime final : public brambix::MonotonicClock, public brambix::EventP
 class SilentSound final : public brambix::SoundPlayer {
  public:
   void Play(std::string_view, brambix::SoundMode) override {}
+  void SetMuted(bool) override {}
 };
 
 // Counts the paint events of one window and its controls.

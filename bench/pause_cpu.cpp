@@ -28,6 +28,7 @@ constexpr double kTargetPercent = 2.0;
 class SilentSound final : public brambix::SoundPlayer {
  public:
   void Play(std::string_view, brambix::SoundMode) override {}
+  void SetMuted(bool) override {}
 };
 
 double ProcessCpuSeconds() {

@@ -26,6 +26,14 @@ void BackgroundSoundPlayer::Play(std::string_view file, SoundMode mode) {
   if (mode == SoundMode::sync) changed_.wait(lock, [&] { return finished_ >= number || stopping_; });
 }
 
+void BackgroundSoundPlayer::SetMuted(bool muted) {
+  {
+    std::lock_guard lock(mutex_);
+    muted_ = muted;
+  }
+  changed_.notify_all();
+}
+
 void BackgroundSoundPlayer::Begin() {
   {
     std::lock_guard lock(mutex_);
@@ -36,13 +44,22 @@ void BackgroundSoundPlayer::Begin() {
 
 void BackgroundSoundPlayer::Run(std::function<std::unique_ptr<SoundPlayer>()> makePlayer) {
   std::unique_ptr<SoundPlayer> player;
+  bool playerMuted = false;
   std::unique_lock lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [&] { return stopping_ || (begun_ && (makePlayer || next_.has_value())); });
+    const auto muteChanged = [&] { return player && playerMuted != muted_; };
+    changed_.wait(lock, [&] { return stopping_ || (begun_ && (makePlayer || muteChanged() || next_.has_value())); });
     if (stopping_) return;
     if (makePlayer) {
       lock.unlock();
       player = std::exchange(makePlayer, nullptr)();
+      lock.lock();
+      continue;
+    }
+    if (muteChanged()) {
+      playerMuted = muted_;
+      lock.unlock();
+      player->SetMuted(playerMuted);
       lock.lock();
       continue;
     }

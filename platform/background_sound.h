@@ -27,6 +27,9 @@ class BackgroundSoundPlayer final : public SoundPlayer {
   // it has started replaces it, as it would have cut it off. Synchronous: returns once the
   // sound has ended.
   void Play(std::string_view file, SoundMode mode) override;
+  // Handed to the sound thread's player before any sound asked for later; kept until then if
+  // that player is not made yet.
+  void SetMuted(bool muted) override;
 
   // Lets the sound thread make its player and play what was asked for meanwhile. The game calls
   // it once its first window is drawn: loading libraries any sooner holds up the window
@@ -46,6 +49,7 @@ class BackgroundSoundPlayer final : public SoundPlayer {
   std::optional<Request> next_;
   std::uint64_t requested_ = 0;
   std::uint64_t finished_ = 0;
+  bool muted_ = false;
   bool begun_ = false;
   bool stopping_ = false;
   std::thread thread_;

@@ -211,8 +211,19 @@ void SdlSoundPlayer::Play(std::string_view file, SoundMode mode) {
   if (!output_) return;
   // Loaded afresh each time: the files are tiny, and a changed file is heard as it is now.
   const std::optional<SoundSamples> sound = LoadWav(std::string(file));
-  output_->Start(sound ? *sound : DefaultTone());
+  const SoundSamples& samples = sound ? *sound : DefaultTone();
+  if (muted_) {
+    output_->Start(SoundSamples(samples.size(), 0));
+  } else {
+    output_->Start(samples);
+  }
   if (mode == SoundMode::sync) output_->AwaitEnd();
+}
+
+void SdlSoundPlayer::SetMuted(bool muted) {
+  muted_ = muted;
+  // Whatever plays now stops; the silence it leaves ends no later than the sound would have.
+  if (muted && output_) output_->Start({});
 }
 
 }  // namespace brambix

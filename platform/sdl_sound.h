@@ -61,9 +61,11 @@ class SdlSoundPlayer final : public SoundPlayer {
   SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
 
   void Play(std::string_view file, SoundMode mode) override;
+  void SetMuted(bool muted) override;
 
  private:
   std::unique_ptr<AudioOutput> output_;
+  bool muted_ = false;
 };
 
 }  // namespace brambix

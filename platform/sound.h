@@ -16,6 +16,10 @@ class SoundPlayer {
   // Starting a sound stops the one playing. A missing or unplayable file plays the default
   // sound instead; nothing here ever fails the caller.
   virtual void Play(std::string_view file, SoundMode mode) = 0;
+  // Muted, every sound plays as silence of its own length: a synchronous one still holds the
+  // program up as long, so the game's flow is the same with the sound off. Muting silences the
+  // sound playing at once.
+  virtual void SetMuted(bool muted) = 0;
 };
 
 }  // namespace brambix

@@ -2,38 +2,26 @@
 
 #include <QApplication>
 #include <QTimer>
-#include <cstdio>
-#include <cstdlib>
 #include <thread>
 
 #include "game.h"
 #include "background_sound.h"
+#include "command_line.h"
 #include "first_paint.h"
 #include "font_warm_up.h"
+#include "mute_key.h"
 #include "sound_module.h"
+#include "start_up_messages.h"
 #include "system_services.h"
 
-namespace {
-
-QtMessageHandler qtMessages = nullptr;
-
-// Qt gives up on a fatal error, such as no display to show the windows on, by aborting. The
-// game says why and leaves with status 1 instead, leaving no core dump behind.
-void EndOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type != QtFatalMsg) {
-    qtMessages(type, context, message);
-    return;
-  }
-  std::fprintf(stderr, "brambix: %s\n", message.toLocal8Bit().constData());
-  std::fflush(stderr);
-  std::_Exit(1);
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  qtMessages = qInstallMessageHandler(EndOnFatalMessage);
+  // Before the application: help and version need no display.
+  const brambix::CommandLineChoice choice = brambix::ReadCommandLine(argc, argv);
+  if (!choice.startGame) return choice.exitStatus;
+
+  brambix::HoldStartUpMessages();
   QApplication app(argc, argv);
+  brambix::EndStartUpMessageHold();
   // The font list is made beside the window thread, ready when the first text is drawn.
   const std::jthread fontList(brambix::ListFonts);
   // Every window but one is hidden at any time; the game ends only by "The End!" or a frame close.
@@ -48,6 +36,9 @@ int main(int argc, char** argv) {
   brambix::BackgroundSoundPlayer sound([soundModule] { return brambix::LoadSoundModule(soundModule); });
   const brambix::AfterFirstPaint beginSound([&sound] { sound.Begin(); });
   brambix::SystemServices services(sound, lifetime);
+  // The M key, in every window; --mute starts the game silent.
+  brambix::MuteKey muteKey(sound, choice.muted);
+  app.installEventFilter(&muteKey);
 
   brambix::Game game(services.Get());
   QTimer::singleShot(0, &app, [&game] { game.Start(); });

@@ -118,11 +118,13 @@ start_display() {
   echo "display $DISPLAY"
 }
 
-# The real program in its run folder, beside its pictures and sounds, silent, with no standard
-# input, in a session of its own so that anything it leaves running can be found afterwards.
+# start_game [option...]: the real program in its run folder, beside its pictures and sounds,
+# with no standard input, in a session of its own so that anything it leaves running can be
+# found afterwards. Silent, on SDL's dummy driver, unless GAME_AUDIO_DRIVER names another: "disk"
+# writes what it plays to the file SDL_DISKAUDIOFILE.
 start_game() {
   GAME_START_NS=$(date +%s%N)
-  (cd "$RUN_DIR" && exec env SDL_AUDIODRIVER=dummy setsid ./brambix) \
+  (cd "$RUN_DIR" && exec env SDL_AUDIODRIVER="${GAME_AUDIO_DRIVER:-dummy}" setsid ./brambix "$@") \
     </dev/null >"$SHOT_DIR/game.log" 2>&1 &
   GAME_PID=$!
   log "game started, pid $GAME_PID"

@@ -35,6 +35,10 @@ struct SlowPlayer final : SoundPlayer {
     log_.played.emplace_back(file);
     log_.thread = std::this_thread::get_id();
   }
+  void SetMuted(bool muted) override {
+    std::lock_guard lock(log_.mutex);
+    log_.played.push_back(muted ? "muted" : "unmuted");
+  }
   Log& log_;
   std::chrono::milliseconds playTime_;
 };
@@ -97,6 +101,20 @@ class BackgroundSoundTest : public QObject {
     QVERIFY(made);
     std::lock_guard lock(log.mutex);
     QCOMPARE(log.played, std::vector<std::string>{"start.wav"});
+  }
+
+  // --mute is set before the player exists: the player is muted before it plays the first
+  // sound; a later change reaches it between sounds, in the order asked.
+  void muteReachesThePlayerBeforeLaterSounds() {
+    SlowPlayer::Log log;
+    BackgroundSoundPlayer sound([&] { return std::make_unique<SlowPlayer>(log, 10ms); });
+    sound.SetMuted(true);
+    sound.Begin();
+    sound.Play("level.wav", SoundMode::sync);
+    sound.SetMuted(false);
+    sound.Play("star.wav", SoundMode::sync);
+    std::lock_guard lock(log.mutex);
+    QCOMPARE(log.played, (std::vector<std::string>{"muted", "level.wav", "unmuted", "star.wav"}));
   }
 
   void withoutAPlayerNothingWaits() {

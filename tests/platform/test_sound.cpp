@@ -312,6 +312,33 @@ class TestSound : public QObject {
     QCOMPARE(CountLevel(heard, -7000, new_from), FramesIn(kNew));
   }
 
+  // Muting cuts off the sound playing; muted, a sound is silence of its own length, so a
+  // synchronous one holds the caller just as long; unmuted, it is heard again.
+  void mutedSoundsAreSilenceOfTheirLength() {
+    constexpr auto kCut = 400ms;
+    constexpr auto kLength = 120ms;
+    WriteFile("cut.wav", LevelWav(kCut, 7000));
+    WriteFile("held.wav", LevelWav(kLength, 5000));
+    std::vector<qint16> heard;
+    qint64 muted_ms = 0;
+    HearThroughDisk(
+        [&](SoundPlayer& player) {
+          player.Play("cut.wav", SoundMode::async);
+          std::this_thread::sleep_for(80ms);
+          player.SetMuted(true);
+          muted_ms = MillisecondsToPlay(player, "held.wav", SoundMode::sync);
+          player.SetMuted(false);
+          player.Play("held.wav", SoundMode::sync);
+        },
+        heard);
+
+    const qsizetype cutHeard = CountLevel(heard, 7000);
+    QVERIFY2(cutHeard > 0 && cutHeard < FramesIn(kCut) / 2, qPrintable(QString::number(cutHeard)));
+    QVERIFY2(muted_ms >= kLength.count() && muted_ms < kLength.count() + 500, qPrintable(QString::number(muted_ms)));
+    // Only the unmuted play is heard: once, whole.
+    QCOMPARE(CountLevel(heard, 5000), FramesIn(kLength));
+  }
+
   void noSoundDeviceFallsBackToSilence() {
     const QByteArray chosen = qgetenv("SDL_AUDIODRIVER");
     qputenv("SDL_AUDIODRIVER", "no-such-driver");

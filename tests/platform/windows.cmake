@@ -8,3 +8,6 @@ brambix_test(test_platform_pictures SOURCES test_platform_pictures.cpp LIBS bram
 target_compile_definitions(test_platform_pictures PRIVATE PICTURE_PROBE="$<TARGET_FILE:picture_probe>")
 add_dependencies(test_platform_pictures picture_probe)
 brambix_test(test_platform_announcer SOURCES test_platform_announcer.cpp LIBS brambix_platform brambix_test_support OFFSCREEN)
+
+# The M key turning the sound off and on in any window.
+brambix_test(test_platform_mute_key SOURCES test_platform_mute_key.cpp LIBS brambix_platform brambix_test_support OFFSCREEN)

@@ -74,6 +74,7 @@ class ReportingSound final : public SoundPlayer {
     std::printf("sound %.*s: %s\n", static_cast<int>(file.size()), file.data(), heard.c_str());
     std::fflush(stdout);
   }
+  void SetMuted(bool muted) override { player_->SetMuted(muted); }
 
  private:
   ListeningOutput* listening_ = nullptr;

@@ -76,7 +76,9 @@ class RecordingSound final : public SoundPlayer {
     played.push_back({std::string(file), mode});
     if (onPlay) onPlay(played.back());
   }
+  void SetMuted(bool value) override { muted = value; }
   std::vector<PlayedSound> played;
+  bool muted = false;
   // Runs as each sound starts, so a test can see what was on screen at that moment.
   std::function<void(const PlayedSound&)> onPlay;
 };

@@ -1,0 +1,29 @@
+#pragma once
+// The M key, in any window of the game, turns the sound off and on again. Nothing on screen
+// changes; a screen reader hears "Sound off" or "Sound on". The state lasts as long as the
+// program.
+
+#include <QObject>
+
+#include "sound.h"
+
+namespace brambix {
+
+class MuteKey final : public QObject {
+  Q_OBJECT
+
+ public:
+  // Sets `sound` to `muted` at once. Install it on the application to hear the key everywhere.
+  MuteKey(SoundPlayer& sound, bool muted);
+
+  bool muted() const { return muted_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  SoundPlayer& sound_;
+  bool muted_;
+};
+
+}  // namespace brambix

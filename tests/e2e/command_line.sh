@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The command line, as a user types it: for each row of the table below, the exit status, what
+# lands on standard output and on standard error, and whether a window opened. Help and version
+# work with no display at all; without a display the game says one line of its own.
+# Usage: command_line.sh <test-name> <run-dir> <shot-dir> <version>
+
+# shellcheck source=e2e_lib.sh source-path=SCRIPTDIR
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
+e2e_begin "$1" "$2" "$3"
+readonly VERSION=$4
+
+USAGE_LINE="Usage: brambix [options]"
+
+# Runs the program to its end with these arguments; fills OUT, ERR and STATUS.
+run_to_end() {
+  local out_file=$SHOT_DIR/out err_file=$SHOT_DIR/err
+  STATUS=0
+  (cd "$RUN_DIR" && SDL_AUDIODRIVER=dummy timeout 10 ./brambix "$@") </dev/null >"$out_file" 2>"$err_file" || STATUS=$?
+  OUT=$(cat "$out_file") ERR=$(cat "$err_file")
+}
+
+# expect_run "<args>" <display: yes|no> <status> <stdout check> <stderr check>
+# A check is "empty", "usage" (the whole help: usage line, the three options, the files' folder),
+# "version", "error:<first line>" (that line, then the usage) or "line:<text>" (exactly that line).
+matches() {
+  local text=$1 check=$2
+  case $check in
+    empty) [[ -z $text ]] ;;
+    usage) [[ $(head -n 1 <<<"$text") == "$USAGE_LINE" && $text == *"--help"* && $text == *"--version"* &&
+              $text == *"--mute"* && $text == *"$RUN_DIR"* ]] ;;
+    version) [[ $text == "brambix $VERSION" ]] ;;
+    error:*) [[ $(head -n 1 <<<"$text") == "${check#error:}" && $(sed -n 2p <<<"$text") == "$USAGE_LINE" ]] ;;
+    line:*) [[ $text == "${check#line:}" ]] ;;
+  esac
+}
+
+expect_run() {
+  local args=$1 display=$2 status=$3 out_check=$4 err_check=$5 argv=()
+  read -r -a argv <<<"$args"
+  if [[ $display == yes ]]; then
+    run_to_end "${argv[@]}"
+  else
+    local shown=$DISPLAY
+    unset DISPLAY
+    run_to_end "${argv[@]}"
+    export DISPLAY=$shown
+  fi
+  local row="brambix $args (display: $display)"
+  [[ $STATUS == "$status" ]] || fail "$row: status $STATUS, expected $status; stderr: $ERR"
+  matches "$OUT" "$out_check" || fail "$row: standard output is not $out_check: [$OUT]"
+  matches "$ERR" "$err_check" || fail "$row: standard error is not $err_check: [$ERR]"
+  local titles
+  titles=$(visible_titles)
+  [[ -z $titles ]] || fail "$row: a window opened: $titles"
+  log "ok: $row -> $status"
+}
+
+# expect_game "<args>": the game starts as with no option, its first window on the screen.
+expect_game() {
+  local argv=()
+  read -r -a argv <<<"$1"
+  start_game "${argv[@]}"
+  wait_for_window "Inc." 10
+  kill "$GAME_PID"
+  wait "$GAME_PID" 2>/dev/null || true
+  GAME_PID=""
+  log "ok: brambix $1 -> the game's first window"
+}
+
+#          arguments          display status stdout   stderr
+expect_run "--help"           yes     0      usage    empty
+expect_run "-h"               yes     0      usage    empty
+expect_run "--version"        yes     0      version  empty
+expect_run "-v"               yes     0      version  empty
+expect_run "--mute --help"    yes     0      usage    empty
+expect_run "--bogus"          yes     2      empty    "error:brambix: Unknown option 'bogus'."
+expect_run "-x"               yes     2      empty    "error:brambix: Unknown option 'x'."
+expect_run "--mute=yes"       yes     2      empty    "error:brambix: Unexpected value after '--mute'."
+expect_run "level.wav"        yes     2      empty    "error:brambix: Unexpected argument 'level.wav'."
+expect_run "--help"           no      0      usage    empty
+expect_run "--version"        no      0      version  empty
+expect_run "--bogus"          no      2      empty    "error:brambix: Unknown option 'bogus'."
+expect_run ""                 no      1      empty    "line:brambix: no display to show the game on (DISPLAY is not set)"
+expect_run "--mute"           no      1      empty    "line:brambix: no display to show the game on (DISPLAY is not set)"
+expect_game ""
+expect_game "--mute"
+log "PASS"
