@@ -1,6 +1,8 @@
 #include "pause.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QInputEvent>
 #include <QTimer>
 #include <cmath>
 
@@ -17,6 +19,25 @@ void QtEventPump::DispatchFor(double seconds) {
   QObject::connect(&lifetime_, &Lifetime::endingStarted, &loop, &QEventLoop::quit);
   timer.start(std::max(1, static_cast<int>(std::ceil(seconds * 1000.0))));
   loop.exec();
+}
+
+namespace {
+
+class DropInput final : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->spontaneous() && dynamic_cast<QInputEvent*>(event) != nullptr) return true;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+void HandleEventsButInput() {
+  DropInput filter;
+  QCoreApplication::instance()->installEventFilter(&filter);
+  QCoreApplication::processEvents();
+  QCoreApplication::instance()->removeEventFilter(&filter);
 }
 
 bool TimedPause::Wait(double seconds, PauseEnd end) {

@@ -39,6 +39,12 @@ class QtEventPump final : public EventPump {
   Lifetime& lifetime_;
 };
 
+// Handles the window events that came while the window thread was busy, such as a close
+// request by a window's frame, and drops the player's clicks and keys of that time, which were
+// meant for a screen that did not answer them. (Qt counts a frame's close request among the
+// player's input, so leaving input out of the event loop would leave the close out too.)
+void HandleEventsButInput();
+
 enum class PauseEnd {
   atLeast,   // ends once d seconds have passed (splash and goodbye windows)
   moreThan,  // ends only once more than d seconds have passed (before the computer's pick)

@@ -93,7 +93,12 @@ void Navigator::Run(const std::vector<Step>& steps) {
     if (services_.lifetime.Ending()) return;
     switch (step.kind) {
       case StepKind::playAsync: services_.sound.Play(step.target, SoundMode::async); break;
-      case StepKind::playSync: services_.sound.Play(step.target, SoundMode::sync); break;
+      case StepKind::playSync:
+        services_.sound.Play(step.target, SoundMode::sync);
+        // No window event is handled while the sound plays. A close request that came meanwhile
+        // takes effect now, before the window it was meant for is hidden and its request lost.
+        HandleEventsButInput();
+        break;
       case StepKind::pause:
         if (!services_.pause.Wait(step.seconds)) return;
         break;

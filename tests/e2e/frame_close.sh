@@ -5,6 +5,8 @@
 #   "Inc."        during the first splash window's pause
 #   "The Game!"   on the main menu, waiting for a click
 #   "Versus CP!"  during the computer's one-second pause after the player's first pick
+#   "level.wav"   on the main menu while "1 Player"'s sound plays, when no window event is
+#                 handled: the close takes effect once the sound has ended
 
 # shellcheck source=e2e_lib.sh source-path=SCRIPTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
@@ -37,6 +39,24 @@ case $title in
     [[ $(region_signature "$SHOT_DIR/in-pause.png" lbluser1P) != "$turn_before" ]] ||
       fail "the turn label did not change after the player's pick"
     (( $(date +%s%N) - clicked_ns < 800000000 )) || fail "too slow to close within the computer's pause"
+    ;;
+  "level.wav")
+    wait_for_window "The Game!" 10
+    window=$(visible_window_id "The Game!")
+    click cmd1P
+    sleep 0.1
+    log "close request to \"The Game!\" (window $window) while the sound plays"
+    "$SEND_CLOSE_REQUEST" "$window"
+    # The game ends without going on to the match window.
+    deadline=$(( $(date +%s%N) + 3000000000 ))
+    while kill -0 "$GAME_PID" 2>/dev/null && (( $(date +%s%N) < deadline )); do
+      [[ -z $(visible_window_id "Versus CP!") ]] || fail "\"Versus CP!\" came up after the close request"
+      sleep 0.05
+    done
+    wait_for_exit 1
+    expect_clean_exit
+    log "PASS"
+    exit 0
     ;;
   *)
     fail "no way to reach a window \"$title\""
