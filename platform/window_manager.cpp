@@ -49,6 +49,11 @@ void WindowManager::Show(std::string_view name) {
   GameWindow& window = Get(name);
   Place(window);
   window.show();
+  // The frame the window system puts around the first window is known only once it is shown.
+  if (const QMargins frame = FrameOf(window); frame != frame_) {
+    frame_ = frame;
+    Place(window);
+  }
   window.activateWindow();
   window.Activate();
 }
@@ -60,17 +65,22 @@ void WindowManager::Hide(std::string_view name) {
   }
 }
 
-void WindowManager::NotePlace(const GameWindow& window) {
-  place_ = window.geometry().topLeft();
+QMargins WindowManager::FrameOf(const GameWindow& window) {
   const QRect frame = window.frameGeometry();
   const QRect client = window.geometry();
-  frame_ = QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                    frame.bottom() - client.bottom());
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
+void WindowManager::NotePlace(const GameWindow& window) {
+  place_ = window.geometry().topLeft();
+  frame_ = FrameOf(window);
 }
 
 void WindowManager::Place(GameWindow& window) {
   // A window shown while another is still up takes that one's place.
   if (GameWindow* shown = VisibleWindow(); shown != nullptr && shown != &window) NotePlace(*shown);
+  // The place stays the player's; only this showing moves to fit the screen.
   const QRect client(place_, window.size());
   const QScreen* screen = QGuiApplication::screenAt(place_);
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();

@@ -60,6 +60,7 @@ class WindowManager {
   // All windows share one place: where the last one shown stands now, moved by the player or not.
   void Place(GameWindow& window);
   void NotePlace(const GameWindow& window);
+  static QMargins FrameOf(const GameWindow& window);
 
   Lifetime& lifetime_;
   std::map<std::string, Entry, std::less<>> entries_;

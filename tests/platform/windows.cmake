@@ -11,3 +11,5 @@ brambix_test(test_platform_announcer SOURCES test_platform_announcer.cpp LIBS br
 
 # The M key turning the sound off and on in any window.
 brambix_test(test_platform_mute_key SOURCES test_platform_mute_key.cpp LIBS brambix_platform brambix_test_support OFFSCREEN)
+brambix_test(test_platform_small_screen SOURCES test_platform_small_screen.cpp LIBS brambix_platform brambix_test_support
+  OFFSCREEN ENV QT_SCALE_FACTOR=1.6)
