@@ -1,11 +1,11 @@
 #pragma once
-// What screen readers see of the game's picture controls. Labels and buttons are Qt's own
-// widgets and expose their texts already.
+// What screen readers see of the game's windows and pictures. Labels, buttons and boxes are Qt's
+// own widgets and buttons, which expose their names, roles and press actions already.
 
 namespace brambix {
 
-// Makes every PictureBox readable: its accessible name, and for a pressable one the role of a
-// button with a press action; and every GameWindow a window. Safe to call more than once.
-void InstallPictureBoxAccessibility();
+// Makes every GameWindow a window to a screen reader, which then announces its title, and every
+// PictureBox an image read by its name. Safe to call more than once.
+void InstallGameAccessibility();
 
 }  // namespace brambix

@@ -1,7 +1,6 @@
 #include "forms.h"
 
 #include <QCloseEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QSet>
 
@@ -70,19 +69,19 @@ QWidget* MakeControl(const ControlSpec& control, QWidget* parent) {
       widget = button;
       break;
     }
-    case ControlKind::image: {
-      auto* image = new PictureBox(parent);
-      // A picture's text is what a screen reader says of it.
-      image->setAccessibleName(ToQString(control.text));
-      widget = image;
-      break;
-    }
+    case ControlKind::image: widget = new PictureBox(parent); break;
+    case ControlKind::box: widget = new PictureButton(parent); break;
   }
   widget->setObjectName(ToQString(control.name));
+  // A picture's text is what a screen reader says of it.
+  if (control.kind == ControlKind::image || control.kind == ControlKind::box) {
+    widget->setAccessibleName(ToQString(control.text));
+  }
   widget->setGeometry(TwipsToPixels(control.left, control.top, control.width, control.height));
   // A picture, drawn at its own size, gives the image its size.
   if (control.picture != BuiltinPicture::none) {
     if (auto* image = qobject_cast<PictureBox*>(widget)) image->SetPicture(LoadBuiltin(control.picture));
+    if (auto* box = qobject_cast<PictureButton*>(widget)) box->SetPicture(LoadBuiltin(control.picture));
   }
   if (control.font) widget->setFont(MakeFont(*control.font));
   if (control.kind != ControlKind::button) widget->setFocusPolicy(Qt::NoFocus);
@@ -107,45 +106,23 @@ QFont MakeFont(const FontSpec& wanted) {
   return font;
 }
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
-  setFocusPolicy(Qt::NoFocus);
-  InstallPictureBoxAccessibility();
-}
-
-void PictureBox::Press() {
-  if (reacts_) emit clicked();
-}
-
-void PictureBox::SetPicture(const QPixmap& picture, const QString& file) {
-  picture_ = picture;
-  file_ = file;
-  if (!picture_.isNull()) resize(picture_.size() / picture_.devicePixelRatio());
-  update();
-}
-
-void PictureBox::MoveToTwips(int left, int top) { move(TwipsToPixels(left, top)); }
-
-void PictureBox::paintEvent(QPaintEvent*) {
-  if (picture_.isNull()) return;
-  QPainter painter(this);
+void DrawPicture(QWidget& widget, const QPixmap& picture) {
+  if (picture.isNull()) return;
+  QPainter painter(&widget);
   // Pixel art: on a scaled screen each pixel becomes a sharp square, never a blur.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawPixmap(0, 0, picture_);
+  painter.drawPixmap(0, 0, picture);
 }
 
-void PictureBox::mousePressEvent(QMouseEvent* event) {
-  pressed_ = event->button() == Qt::LeftButton;
-  event->accept();
+PictureBox::PictureBox(QWidget* parent) : PictureControl(parent) {
+  setFocusPolicy(Qt::NoFocus);
+  InstallGameAccessibility();
 }
 
-void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-  const bool wasPressed = std::exchange(pressed_, false);
-  event->accept();
-  if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Press();
-}
+PictureButton::PictureButton(QWidget* parent) : PictureControl(parent) { setFocusPolicy(Qt::NoFocus); }
 
 GameWindow::GameWindow(const FormSpec& form, QWidget* parent) : QWidget(parent, Qt::Window) {
-  InstallPictureBoxAccessibility();
+  InstallGameAccessibility();
   setObjectName(ToQString(form.name));
   setWindowTitle(ToQString(form.title));
   MakeWhite(this);
@@ -194,6 +171,10 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+PictureButton* GameWindow::BoxControl(std::string_view name) const {
+  return qobject_cast<PictureButton*>(Control(name));
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 // Windows built from layout tables: labels, buttons and images placed in twips.
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "pictures.h"
+#include "twips.h"
 
 namespace brambix {
 
@@ -23,7 +25,8 @@ struct FontSpec {
 // The font of every control whose layout and window name none.
 inline constexpr FontSpec kDefaultFont{"Liberation Sans", 8.25};
 
-enum class ControlKind { label, button, image };
+// A box is a picture one presses; an image only shows its picture.
+enum class ControlKind { label, button, image, box };
 
 struct ControlSpec {
   ControlKind kind;
@@ -61,44 +64,49 @@ void CheckForm(const FormSpec& form);
 // control name. Holds in release builds too.
 [[noreturn]] void ProgrammingError(const QString& what);
 
-// An image control: draws its picture unscaled at its own pixel size from the top-left corner.
-// A box that does not react to clicks looks exactly like one that does.
-class PictureBox : public QWidget {
-  Q_OBJECT
+// Draws a picture unscaled at its own pixel size from the widget's top-left corner.
+void DrawPicture(QWidget& widget, const QPixmap& picture);
+
+// What the picture controls share: the picture they show, which gives them their size.
+template <typename Base>
+class PictureControl : public Base {
  public:
-  explicit PictureBox(QWidget* parent = nullptr);
+  using Base::Base;
 
   // `file` names what is shown (a file name, or empty for a built-in picture); tests read it.
-  void SetPicture(const QPixmap& picture, const QString& file = {});
+  void SetPicture(const QPixmap& picture, const QString& file = {}) {
+    picture_ = picture;
+    file_ = file;
+    if (!picture_.isNull()) this->resize(picture_.size() / picture_.devicePixelRatio());
+    this->update();
+  }
   const QPixmap& Picture() const { return picture_; }
   const QString& PictureFile() const { return file_; }
 
-  void SetReactsToClicks(bool reacts) { reacts_ = reacts; }
-  bool ReactsToClicks() const { return reacts_; }
-
-  // A picture one presses, like a box, rather than one that only shows something. Screen
-  // readers offer it as a button with a press action.
-  void SetPressable(bool pressable) { pressable_ = pressable; }
-  bool Pressable() const { return pressable_; }
-  // A click that came from somewhere other than the mouse (a screen reader's press action).
-  void Press();
-
-  void MoveToTwips(int left, int top);
-
- signals:
-  void clicked();
+  void MoveToTwips(int left, int top) { this->move(TwipsToPixels(left, top)); }
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent*) override { DrawPicture(*this, picture_); }
 
  private:
   QPixmap picture_;
   QString file_;
-  bool reacts_ = true;
-  bool pressable_ = false;
-  bool pressed_ = false;
+};
+
+// An image control: shows a picture, and a screen reader reads its name.
+class PictureBox final : public PictureControl<QWidget> {
+  Q_OBJECT
+ public:
+  explicit PictureBox(QWidget* parent = nullptr);
+};
+
+// A box: a button that shows only its picture, pressed down or not, open or closed alike. An
+// open box is disabled: it ignores clicks and offers no press action to a screen reader. It
+// takes no keyboard focus, so that the window's tab order stays among its buttons.
+class PictureButton final : public PictureControl<QAbstractButton> {
+  Q_OBJECT
+ public:
+  explicit PictureButton(QWidget* parent = nullptr);
 };
 
 // A window of the game: white, fixed size and place, its controls made from its layout.
@@ -121,6 +129,7 @@ class GameWindow : public QWidget {
   QLabel* Label(std::string_view name) const;
   QPushButton* Button(std::string_view name) const;
   PictureBox* Image(std::string_view name) const;
+  PictureButton* BoxControl(std::string_view name) const;
 
  signals:
   void activated();

@@ -10,8 +10,8 @@
 
 namespace brambix {
 
-// The controls through which a match window shows its game. Index 0 is the first side
-// ("Player 1"), index 1 the second ("Player 2" or the computer).
+// The controls through which a match window shows its game, and the names it gives the sides.
+// Index 0 is the first side ("Player 1"), index 1 the second ("Player 2" or the computer).
 struct MatchRoles {
   std::string_view boxStem;  // box controls are "img" + stem + box name: img2Pstar
   std::array<std::string_view, 2> score;

@@ -1,5 +1,9 @@
 #include "match_window.h"
 
+#include <QKeyEvent>
+
+#include "announcer.h"
+#include "board_places.h"
 #include "computer.h"
 
 namespace brambix {
@@ -13,26 +17,56 @@ const QString kOpenedBox = QStringLiteral("nblock.bmp");
 const QString kClosedBox = QStringLiteral("block.bmp");
 const QString kEmptyReveal = QStringLiteral("null.bmp");
 
-// What a screen reader hears: whether a box is open, never what it holds.
-const QString kClosedBoxName = QStringLiteral("Box, closed");
-const QString kOpenBoxName = QStringLiteral("Box, open");
+// What a screen reader hears of a box: its place and whether it is open, never what it holds.
+const QString kClosedBoxName = QStringLiteral("Box %1, closed");
+const QString kOpenBoxName = QStringLiteral("Box %1, open");
 const QString kNoItemName = QStringLiteral("No item found yet");
+
+// A control the window cannot do without: a name that is not in its layout is a programming
+// error, and stops the program at once, naming it.
+template <typename Control>
+Control* Required(Control* control, const GameWindow& window, std::string_view name) {
+  if (control == nullptr) {
+    qFatal("the window %s has no control named %s", qPrintable(window.objectName()), qPrintable(ToQString(name)));
+  }
+  return control;
+}
 
 }  // namespace
 
-MatchWindow::MatchWindow(const FormSpec& form, const MatchRoles& roles, Services& services, QWidget* parent)
-    : GameWindow(form, parent), services_(services), roles_(roles) {
-  for (BoxId box : kAllBoxes) {
-    PictureBox* image = Image(BoxControlName(roles_, box));
-    boxes_[IndexOf(box)] = image;
-    image->SetPressable(true);
-    image->setAccessibleName(kClosedBoxName);
-    // An open box does not react, so this runs only for closed boxes.
-    connect(image, &PictureBox::clicked, this, [this, box] { PickBox(box); });
+MatchWindow::Controls MatchWindow::FindControls(const GameWindow& window, const MatchRoles& roles) {
+  Controls found{};
+  for (std::size_t side = 0; side < 2; ++side) {
+    found.score[side] = Required(window.Label(roles.score[side]), window, roles.score[side]);
+    found.total[side] = Required(window.Label(roles.total[side]), window, roles.total[side]);
   }
-  Image(roles_.reveal)->setAccessibleName(kNoItemName);
-  connect(Button(roles_.again), &QPushButton::clicked, this, &MatchWindow::StartNewGame);
-  connect(Button(roles_.reset), &QPushButton::clicked, this, &MatchWindow::ResetGame);
+  found.turn = Required(window.Label(roles.turn), window, roles.turn);
+  found.result = Required(window.Label(roles.result), window, roles.result);
+  found.reveal = Required(window.Image(roles.reveal), window, roles.reveal);
+  found.again = Required(window.Button(roles.again), window, roles.again);
+  found.reset = Required(window.Button(roles.reset), window, roles.reset);
+  for (BoxId box : kAllBoxes) {
+    const std::string name = BoxControlName(roles, box);
+    found.boxes[IndexOf(box)] = Required(window.BoxControl(name), window, name);
+  }
+  return found;
+}
+
+MatchWindow::MatchWindow(const FormSpec& form, const MatchRoles& roles, Services& services, QWidget* parent)
+    : GameWindow(form, parent), services_(services), roles_(roles), controls_(FindControls(*this, roles)) {
+  for (BoxId box : kAllBoxes) {
+    // An open box is disabled, so this runs only for closed boxes.
+    connect(Box(box), &QAbstractButton::clicked, this, [this, box] { PickBox(box); });
+  }
+  controls_.reveal->setAccessibleName(kNoItemName);
+  // The bare numbers are read with what they count.
+  for (Side side : {Side::first, Side::second}) {
+    controls_.score[SideIndex(side)]->setAccessibleName(SideName(side) + QStringLiteral(" score"));
+    controls_.total[SideIndex(side)]->setAccessibleName(SideName(side) + QStringLiteral(" total"));
+  }
+  ShowTurn();
+  connect(controls_.again, &QPushButton::clicked, this, &MatchWindow::StartNewGame);
+  connect(controls_.reset, &QPushButton::clicked, this, &MatchWindow::ResetGame);
 }
 
 void MatchWindow::Load() {
@@ -44,6 +78,27 @@ void MatchWindow::PlaceBoxes() {
   for (BoxId box : kAllBoxes) {
     const TwipPoint place = CellPosition(board_.CellOf(box));
     Box(box)->MoveToTwips(place.left, place.top);
+    ShowBoxName(box);
+  }
+}
+
+void MatchWindow::ShowBoxName(BoxId box) {
+  const QString& name = board_.IsOpen(box) ? kOpenBoxName : kClosedBoxName;
+  Box(box)->setAccessibleName(name.arg(PlaceOfCell(board_.CellOf(box))));
+}
+
+QString MatchWindow::SideName(Side side) const { return ToQString(roles_.sideName[SideIndex(side)]); }
+
+void MatchWindow::keyPressEvent(QKeyEvent* event) {
+  const std::optional<int> place = PlaceOfKey(event->key());
+  if (!place || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    GameWindow::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  for (BoxId box : kAllBoxes) {
+    // An open box's button is disabled and ignores the click.
+    if (PlaceOfCell(board_.CellOf(box)) == *place) Box(box)->click();
   }
 }
 
@@ -57,41 +112,65 @@ void MatchWindow::OpenByClick(BoxId box) {
 void MatchWindow::ShowOpened(BoxId box) {
   const ItemInfo& item = InfoOf(ItemOf(box));
   const QString picture = ToQString(item.picture);
-  Image(roles_.reveal)->SetPicture(services_.pictures.Load(picture), picture);
-  Image(roles_.reveal)->setAccessibleName(ToQString(item.name));
-  Box(box)->SetReactsToClicks(false);
+  controls_.reveal->SetPicture(services_.pictures.Load(picture), picture);
+  controls_.reveal->setAccessibleName(ToQString(item.name));
+  Box(box)->setEnabled(false);
   Box(box)->SetPicture(services_.pictures.Load(kOpenedBox), kOpenedBox);
-  Box(box)->setAccessibleName(kOpenBoxName);
+  ShowBoxName(box);
 }
 
 void MatchWindow::ShowScores() {
   for (Side side : {Side::first, Side::second}) {
-    Label(roles_.score[SideIndex(side)])->setText(NumberLabel(scoreboard_.Score(side)));
+    controls_.score[SideIndex(side)]->setText(NumberLabel(scoreboard_.Score(side)));
   }
 }
 
 void MatchWindow::ShowTotals() {
   for (Side side : {Side::first, Side::second}) {
-    Label(roles_.total[SideIndex(side)])->setText(NumberLabel(scoreboard_.Total(side)));
+    controls_.total[SideIndex(side)]->setText(NumberLabel(scoreboard_.Total(side)));
   }
 }
 
 void MatchWindow::ShowTurn() {
-  Label(roles_.turn)->setText(ToQString(roles_.sideName[SideIndex(scoreboard_.Turn())]));
+  const QString side = SideName(scoreboard_.Turn());
+  controls_.turn->setText(side);
+  // Read as the turn, never mistaken for the column heading of the same text.
+  controls_.turn->setAccessibleName(QStringLiteral("Turn: ") + side);
+}
+
+QString MatchWindow::ScoresText() const {
+  return QStringLiteral("%1 %2, %3 %4.")
+      .arg(SideName(Side::first), NumberLabel(scoreboard_.Score(Side::first)), SideName(Side::second),
+           NumberLabel(scoreboard_.Score(Side::second)));
+}
+
+void MatchWindow::TellOpening(Side opener, BoxId box, bool scored) {
+  const QString found = ToQString(InfoOf(ItemOf(box)).name);
+  const QString opening = QStringLiteral("%1 opens box %2: %3%4.")
+                              .arg(SideName(opener))
+                              .arg(PlaceOfCell(board_.CellOf(box)))
+                              .arg(found, scored ? QString() : QStringLiteral(", for no points"));
+  Announce(this, opening + QLatin1Char(' ') + ScoresText());
 }
 
 void MatchWindow::ScorePick(BoxId box) {
+  const Side opener = scoreboard_.Turn();
   scoreboard_.ApplyPick(box);
   ShowScores();
   ShowTurn();
+  TellOpening(opener, box);
 }
 
 void MatchWindow::FinishIfOver() {
   const std::optional<GameResult> result = scoreboard_.FinishIfOver(board_.AllOpen());
   if (!result) return;
-  Button(roles_.again)->setVisible(true);
-  Label(roles_.result)->setText(ToQString(roles_.resultText[static_cast<std::size_t>(*result)]));
+  controls_.again->setVisible(true);
+  const QString resultText = ToQString(roles_.resultText[static_cast<std::size_t>(*result)]);
+  controls_.result->setText(resultText);
   ShowTotals();
+  Announce(this, QStringLiteral("%1 Totals: %2 %3, %4 %5.")
+                     .arg(resultText, SideName(Side::first), NumberLabel(scoreboard_.Total(Side::first)),
+                          SideName(Side::second), NumberLabel(scoreboard_.Total(Side::second))));
 }
 
 void MatchWindow::StartNewGame() {
@@ -99,16 +178,15 @@ void MatchWindow::StartNewGame() {
   board_.CloseAll();
   board_.Deal(services_.random);
   ShowScores();
-  Button(roles_.again)->setVisible(false);
-  Label(roles_.result)->setText(QString());
+  controls_.again->setVisible(false);
+  controls_.result->setText(QString());
   for (BoxId box : kAllBoxes) {
-    Box(box)->SetReactsToClicks(true);
+    Box(box)->setEnabled(true);
     Box(box)->SetPicture(services_.pictures.Load(kClosedBox), kClosedBox);
-    Box(box)->setAccessibleName(kClosedBoxName);
   }
   PlaceBoxes();
-  Image(roles_.reveal)->SetPicture(services_.pictures.Load(kEmptyReveal), kEmptyReveal);
-  Image(roles_.reveal)->setAccessibleName(kNoItemName);
+  controls_.reveal->SetPicture(services_.pictures.Load(kEmptyReveal), kEmptyReveal);
+  controls_.reveal->setAccessibleName(kNoItemName);
   ShowTurn();
 }
 
@@ -139,6 +217,8 @@ void VersusComputerWindow::PickBox(BoxId box) {
     // then stands, even if the window was left or a new game begun meanwhile.
     if (!services_.pause.Wait(kComputerPause, PauseEnd::moreThan)) return;
     PlayComputerPick();
+  } else {
+    TellOpening(Side::first, box, false);
   }
   FinishIfOver();
 }
@@ -146,9 +226,11 @@ void VersusComputerWindow::PickBox(BoxId box) {
 void VersusComputerWindow::PlayComputerPick() {
   // With no closed box left (boxes opened during the pause) the computer's turn opens nothing.
   // Its pick plays no sound.
-  if (const std::optional<BoxId> pick = PlayComputerTurn(board_, scoreboard_, services_.random)) ShowOpened(*pick);
+  const std::optional<BoxId> pick = PlayComputerTurn(board_, scoreboard_, services_.random);
+  if (pick) ShowOpened(*pick);
   ShowScores();
   ShowTurn();
+  if (pick) TellOpening(Side::second, *pick);
 }
 
 }  // namespace brambix

@@ -2,6 +2,8 @@
 // The two match windows. Both own one board and one scoreboard for the whole run and share
 // everything but what a click on a box does after the box is opened.
 
+#include <QLabel>
+#include <QPushButton>
 #include <array>
 
 #include "board.h"
@@ -22,7 +24,7 @@ class MatchWindow : public GameWindow {
 
   const Board& GameBoard() const { return board_; }
   const Scoreboard& Scores() const { return scoreboard_; }
-  PictureBox* Box(BoxId box) const { return boxes_[IndexOf(box)]; }
+  PictureButton* Box(BoxId box) const { return controls_.boxes[IndexOf(box)]; }
   const MatchRoles& Roles() const { return roles_; }
 
   // "Again?": a fresh deal, the totals kept. "Reset": the totals cleared too.
@@ -44,16 +46,37 @@ class MatchWindow : public GameWindow {
   void ScorePick(BoxId box);
   // The end test: when every box is open, "Again?", the result and the winner's total.
   void FinishIfOver();
+  // Tells a screen reader who opened which box, what was in it, and the scores now.
+  void TellOpening(Side opener, BoxId box, bool scored = true);
+
+  // The digit keys open the box at their place, as a click on it would.
+  void keyPressEvent(QKeyEvent* event) override;
 
   Services& services_;
   Board board_;
   Scoreboard scoreboard_;
 
  private:
+  // The controls the game shows itself in, found once when the window is made.
+  struct Controls {
+    std::array<QLabel*, 2> score;
+    std::array<QLabel*, 2> total;
+    QLabel* turn;
+    QLabel* result;
+    PictureBox* reveal;
+    QPushButton* again;
+    QPushButton* reset;
+    std::array<PictureButton*, kBoxCount> boxes;
+  };
+  static Controls FindControls(const GameWindow& window, const MatchRoles& roles);
+
   void PlaceBoxes();
+  void ShowBoxName(BoxId box);
+  QString SideName(Side side) const;
+  QString ScoresText() const;
 
   const MatchRoles& roles_;
-  std::array<PictureBox*, kBoxCount> boxes_{};
+  const Controls controls_;
 };
 
 // "1 on 1!": two players take turns at one mouse; every opening is scored.

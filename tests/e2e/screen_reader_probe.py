@@ -3,9 +3,9 @@
 
 Follows the game from its first splash window to the menu, presses "1 Player", and on
 "Versus CP!" presses one box the way a screen reader does, through its accessible press action:
-the box reads "Box, open", the reveal area names the item found, and once the computer's pause of
-one second is over a second box is open. Every window's labels and buttons must carry their texts
-as names, and no box may ever be named after what it holds: every name a box has, read or
+the box reads "Box <place>, open", the reveal area names the item found, and once the computer's
+pause of one second is over a second box is open. Every window's labels and buttons must carry
+the names expected of them (a score by its caption, the turn as the turn), and no box may ever be named after what it holds: every name a box has, read or
 announced in a name-change event, is checked.
 
 Run inside the D-Bus session of the game, with its accessibility bus up. Exits 0 when everything
@@ -13,6 +13,7 @@ holds; prints FAIL and exits 1 at the first fault.
 """
 
 import os
+import re
 import sys
 import time
 
@@ -24,7 +25,10 @@ import pyatspi  # noqa: E402
 
 APP_NAME = "brambix"
 ITEMS = ("Star", "POW", "Skull", "Eye", "Smile", "Goomba")
-CLOSED_BOX, OPEN_BOX, NO_ITEM = "Box, closed", "Box, open", "No item found yet"
+NO_ITEM = "No item found yet"
+# A box is read by its place on the board, 1 to 10 along the rows, and whether it is open.
+BOX_NAME = re.compile(r"Box (10|[1-9]), (closed|open)")
+CLOSED, OPEN = "closed", "open"
 BOX_COUNT = 10
 COMPUTER_PAUSE = 1.0  # seconds between the player's pick and the computer's
 
@@ -37,7 +41,8 @@ WINDOW_NAMES = {
     "Welcome to...": {LABEL: ["Presents..."], BUTTON: []},
     "The Game!": {LABEL: ["The Brambix Game!"], BUTTON: ["1 Player", "2 Player", "Help", "Exit"]},
     "Versus CP!": {
-        LABEL: ["Versus CP!", "CP Total", "0", "1P total", "0", "Player 1", "Player 1", "0", "CPU", "0"],
+        LABEL: ["Versus CP!", "CP Total", "CPU total", "1P total", "Player 1 total", "Turn: Player 1", "Player 1",
+                "Player 1 score", "CPU", "CPU score"],
         BUTTON: ["Return to Menu", "Reset"],
     },
 }
@@ -188,7 +193,7 @@ def check_names(window, expected):
     while True:
         found = {str(role): sorted(child.name for child in window
                                    if child is not None and showing(child) and child.getRole() == role
-                                   and child.name and child.name not in (CLOSED_BOX, OPEN_BOX))
+                                   and child.name and not BOX_NAME.fullmatch(child.name))
                  for role in expected}
         wanted = {str(role): sorted(names) for role, names in expected.items()}
         if found == wanted:
@@ -204,30 +209,35 @@ class Board:
     def __init__(self, window):
         self.window = window
         self.boxes = [child for child in window if child is not None and child.getRole() == BUTTON
-                      and child.name == CLOSED_BOX]
+                      and BOX_NAME.fullmatch(child.name or "")]
         if len(self.boxes) != BOX_COUNT:
-            raise Fault(f"{len(self.boxes)} push buttons named \"{CLOSED_BOX}\" on a fresh board, expected {BOX_COUNT}")
+            raise Fault(f"{len(self.boxes)} buttons named as boxes on a fresh board, expected {BOX_COUNT}")
         self.box_paths = {box.path for box in self.boxes}
         images = [child for child in window if child is not None and child.getRole() == IMAGE]
         if len(images) != 1:
             raise Fault(f"{len(images)} images on \"{window.name}\", expected the reveal area alone")
         self.reveal = images[0]
 
-    def box_names(self):
-        """The names of all ten boxes; a box that is neither closed nor open is a fault."""
-        names = []
+    def box_states(self):
+        """Whether each box is closed or open; each of the places 1 to 10 must be named once, and a
+        box may never tell what it holds."""
+        states, places = [], []
         for box in self.boxes:
             name, description = box.name, box.description or ""
             item = item_in(name + " " + description)
             if item:
                 raise Fault(f"a box tells what it holds: name \"{name}\", description \"{description}\"")
-            if name not in (CLOSED_BOX, OPEN_BOX):
-                raise Fault(f"a box named \"{name}\", expected \"{CLOSED_BOX}\" or \"{OPEN_BOX}\"")
-            names.append(name)
-        return names
+            match = BOX_NAME.fullmatch(name)
+            if not match:
+                raise Fault(f"a box named \"{name}\", expected \"Box <place>, closed\" or \"... open\"")
+            places.append(int(match.group(1)))
+            states.append(match.group(2))
+        if sorted(places) != list(range(1, BOX_COUNT + 1)):
+            raise Fault(f"the boxes are named by the places {sorted(places)}, expected each of 1 to {BOX_COUNT} once")
+        return states
 
     def open_count(self):
-        return self.box_names().count(OPEN_BOX)
+        return self.box_states().count(OPEN)
 
     def revealed(self):
         return self.reveal.name
@@ -239,7 +249,7 @@ def versus_computer(game, window):
         raise Fault("open boxes on a fresh board")
     if board.revealed() != NO_ITEM:
         raise Fault(f"the reveal area reads \"{board.revealed()}\" before the first pick, expected \"{NO_ITEM}\"")
-    log(f"{BOX_COUNT} boxes read \"{CLOSED_BOX}\", the reveal area \"{NO_ITEM}\"")
+    log(f"{BOX_COUNT} boxes read \"Box <place>, closed\", the reveal area \"{NO_ITEM}\"")
 
     pick = 3
     box = board.boxes[pick]
@@ -248,14 +258,14 @@ def versus_computer(game, window):
     log("press action on the fourth box")
 
     def players_box_open():
-        return board.box_names()[pick] == OPEN_BOX and board.revealed() in ITEMS
-    wait_until(0.8, "the pressed box reads \"Box, open\" and the reveal area names an item", players_box_open)
+        return board.box_states()[pick] == OPEN and board.revealed() in ITEMS
+    wait_until(0.8, "the pressed box reads \"open\" and the reveal area names an item", players_box_open)
     players_item = board.revealed()
     if board.open_count() != 1:
         raise Fault(f"{board.open_count()} boxes open right after the player's pick, expected 1")
     if action_index(box, "Press") is not None:
         raise Fault("an open box still offers its press action")
-    log(f"the pressed box reads \"{OPEN_BOX}\", the reveal area \"{players_item}\"")
+    log(f"the pressed box reads \"{box.name}\", the reveal area \"{players_item}\"")
 
     wait_until(3, "a second box open after the computer's pause", lambda: board.open_count() == 2)
     waited = time.monotonic() - pressed_at
@@ -264,7 +274,7 @@ def versus_computer(game, window):
         raise Fault(f"the computer opened its box {waited:.2f}s after the press, inside its pause")
     if board.revealed() not in ITEMS:
         raise Fault(f"the reveal area reads \"{board.revealed()}\" after the computer's pick")
-    if board.box_names()[pick] != OPEN_BOX:
+    if board.box_states()[pick] != OPEN:
         raise Fault(f"the player's box reads \"{box.name}\" after the computer's pick")
 
     wait_until(3, "the reply to the press action", lambda: reply)
@@ -280,10 +290,10 @@ def versus_computer(game, window):
     told = [name for _, name in heard if item_in(name)]
     if told:
         raise Fault(f"a box was announced by what it holds: {told}")
-    announced_open = {path for path, name in heard if name == OPEN_BOX}
-    open_now = {box.path for box, name in zip(board.boxes, board.box_names()) if name == OPEN_BOX}
+    announced_open = {path for path, name in heard if name.endswith(", " + OPEN)}
+    open_now = {box.path for box, state in zip(board.boxes, board.box_states()) if state == OPEN}
     if announced_open != open_now:
-        raise Fault(f"{len(open_now)} boxes open, but {len(announced_open)} announced as \"{OPEN_BOX}\"")
+        raise Fault(f"{len(open_now)} boxes open, but {len(announced_open)} announced as open")
     log(f"{len(heard)} name changes of boxes announced, each opening among them: {[name for _, name in heard]}")
 
 

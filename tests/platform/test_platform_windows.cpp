@@ -22,7 +22,7 @@ constexpr std::array kControls{
     ControlSpec{ControlKind::button, "cmdsecond", 1500, 3000, 975, 255, "Second"},
     ControlSpec{ControlKind::button, "cmdfirst", 3000, 3000, 975, 255, "First"},
     ControlSpec{ControlKind::button, "cmdhidden", 4500, 3000, 975, 255, "Hidden", {}, BuiltinPicture::none, false},
-    ControlSpec{ControlKind::image, "imgbox", 1560, 2520, 240, 240, {}, {}, BuiltinPicture::closedBox},
+    ControlSpec{ControlKind::box, "imgbox", 1560, 2520, 240, 240, {}, {}, BuiltinPicture::closedBox},
     ControlSpec{ControlKind::image, "imgempty", 4920, 2640, 735, 735},
 };
 constexpr std::array<std::string_view, 3> kFocus{"cmdfirst", "cmdsecond", "cmdhidden"};
@@ -87,7 +87,8 @@ class WindowsTest : public QObject {
     QCOMPARE(window.Button("cmdfirst")->geometry(), QRect(200, 200, 65, 17));
     QVERIFY(window.Button("cmdhidden")->isHidden());
     QCOMPARE(plain->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(window.Image("imgbox")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(window.BoxControl("imgbox")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(window.Image("imgempty")->focusPolicy(), Qt::NoFocus);
   }
 
   void fontsComeFromLayoutThenWindowThenDefault_data() {
@@ -151,7 +152,7 @@ class WindowsTest : public QObject {
 
   void imageDrawsItsPictureUnscaled() {
     GameWindow window(kPlainForm);
-    PictureBox* box = window.Image("imgbox");
+    PictureButton* box = window.BoxControl("imgbox");
     QCOMPARE(box->pos(), QPoint(104, 168));
     QCOMPARE(box->size(), QSize(16, 16));  // the picture's own size
     PictureBox* empty = window.Image("imgempty");
@@ -168,21 +169,30 @@ class WindowsTest : public QObject {
     QCOMPARE(empty->pos(), QPoint(200, 200));
   }
 
-  void imageClicksOnlyWhenItReacts() {
+  // A box is pressed as a button is, but looks the same pressed, released, open or closed.
+  void boxClicksLikeAButtonUnlessOpen() {
     GameWindow window(kPlainForm);
     window.show();
-    PictureBox* box = window.Image("imgbox");
-    QSignalSpy clicks(box, &PictureBox::clicked);
-    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PictureButton* box = window.BoxControl("imgbox");
+    QCOMPARE(box->focusPolicy(), Qt::NoFocus);
+    QSignalSpy clicks(box, &QAbstractButton::clicked);
+    const QImage look = box->grab().toImage();
+    QTest::mousePress(box, Qt::LeftButton);
+    QCOMPARE(box->grab().toImage(), look);
+    QTest::mouseRelease(box, Qt::LeftButton);
     QCOMPARE(clicks.count(), 1);
-    const QImage before = box->grab().toImage();
-    box->SetReactsToClicks(false);
-    QTest::mouseClick(box, Qt::LeftButton);
-    QCOMPARE(clicks.count(), 1);
-    QCOMPARE(box->grab().toImage(), before);  // looks the same
-    box->SetReactsToClicks(true);
     QTest::mouseClick(box, Qt::RightButton);
     QCOMPARE(clicks.count(), 1);
+    // Pressed on the box, let go beside it: no click.
+    QTest::mousePress(box, Qt::LeftButton);
+    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(box->width() + 5, 2));
+    QCOMPARE(clicks.count(), 1);
+    box->setEnabled(false);
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->click();
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(box->grab().toImage(), look);  // never greyed
   }
 
   void screenReadersSeeTextsAndPressBoxes() {
@@ -193,24 +203,24 @@ class WindowsTest : public QObject {
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(window.Button("cmdfirst"));
     QCOMPARE(button->text(QAccessible::Name), QString("First"));
 
-    PictureBox* box = window.Image("imgbox");
-    box->SetPressable(true);
-    box->setAccessibleName("Box, closed");
-    QSignalSpy clicks(box, &PictureBox::clicked);
+    PictureButton* box = window.BoxControl("imgbox");
+    box->setAccessibleName("Box 1, closed");
+    QSignalSpy clicks(box, &QAbstractButton::clicked);
     QAccessibleInterface* boxInterface = QAccessible::queryAccessibleInterface(box);
     QCOMPARE(boxInterface->role(), QAccessible::Button);
-    QCOMPARE(boxInterface->text(QAccessible::Name), QString("Box, closed"));
+    QCOMPARE(boxInterface->text(QAccessible::Name), QString("Box 1, closed"));
+    QVERIFY(!boxInterface->state().focusable);
     QAccessibleActionInterface* actions = boxInterface->actionInterface();
     QVERIFY(actions != nullptr);
-    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(clicks.count(), 0);  // the press answers at once; the click follows
     QTRY_COMPARE(clicks.count(), 1);
-    box->SetReactsToClicks(false);
-    QVERIFY(actions->actionNames().isEmpty());
+    box->setEnabled(false);
+    QVERIFY(!actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     QVERIFY(boxInterface->state().disabled);
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCoreApplication::processEvents();
+    QTest::qWait(200);
     QCOMPARE(clicks.count(), 1);  // an open box ignores the press as it ignores the mouse
 
     QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(window.Image("imgempty"));
@@ -236,7 +246,7 @@ class WindowsTest : public QObject {
     QCOMPARE(made->activates, 1);
     QVERIFY(made->isVisible());
     made->Label("lblplain")->setText("changed");
-    made->Image("imgbox")->SetReactsToClicks(false);
+    made->BoxControl("imgbox")->setEnabled(false);
     windows.Hide("Frmplain");
     QCOMPARE(windows.VisibleCount(), 0);
     windows.Show("Frmplain");
@@ -244,7 +254,7 @@ class WindowsTest : public QObject {
     QCOMPARE(made->loads, 1);
     QCOMPARE(made->activates, 2);
     QCOMPARE(made->Label("lblplain")->text(), QString("changed"));
-    QVERIFY(!made->Image("imgbox")->ReactsToClicks());
+    QVERIFY(!made->BoxControl("imgbox")->isEnabled());
     QCOMPARE(windows.VisibleWindow(), made);
   }
 

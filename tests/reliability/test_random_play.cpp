@@ -135,7 +135,7 @@ class RandomPlayer {
       target = child;
     }
     NoteButton(window, target);
-    if (dynamic_cast<PictureBox*>(target) != nullptr && dynamic_cast<MatchWindow*>(window) != nullptr) ++stats.boxClicks;
+    if (dynamic_cast<PictureButton*>(target) != nullptr && dynamic_cast<MatchWindow*>(window) != nullptr) ++stats.boxClicks;
     if (depth_ > 0) ++stats.clicksInPauses;
     ++depth_;
     QTest::mouseClick(target, Qt::LeftButton, {}, where);
@@ -192,7 +192,7 @@ class RandomPlayer {
     const bool allOpen = screen.GameBoard().AllOpen();
     if (!screen.Button(roles.again)->isHidden() != allOpen) return "\"Again?\" shown while a box is closed, or not at the end";
     for (BoxId box : kAllBoxes) {
-      if (screen.Box(box)->ReactsToClicks() == screen.GameBoard().IsOpen(box)) return "an open box reacts to clicks";
+      if (screen.Box(box)->isEnabled() == screen.GameBoard().IsOpen(box)) return "an open box reacts to clicks";
     }
     // Outside a pause the versus-computer screen always waits for Player 1.
     const QString turn = screen.Label(roles.turn)->text();

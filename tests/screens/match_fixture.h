@@ -67,8 +67,8 @@ inline double ComputerDrawOf(BoxId box) {
   return DrawOf(static_cast<int>(at - kComputerDrawTable.begin()) + 1);
 }
 
-inline PictureBox* BoxImage(const MatchWindow& window, BoxId box) {
-  return window.Image(ControlsOf(window).boxStem + std::string(BoxName(box)));
+inline PictureButton* BoxImage(const MatchWindow& window, BoxId box) {
+  return window.BoxControl(ControlsOf(window).boxStem + std::string(BoxName(box)));
 }
 inline PictureBox* Reveal(const MatchWindow& window) { return window.Image(ControlsOf(window).reveal); }
 inline QPushButton* AgainButton(const MatchWindow& window) { return window.Button(ControlsOf(window).again); }
@@ -95,9 +95,9 @@ inline QStringList Shown(const MatchWindow& window) {
 inline QStringList OpenBoxes(const MatchWindow& window) {
   QStringList open;
   for (BoxId box : kAllBoxes) {
-    const PictureBox* image = BoxImage(window, box);
+    const PictureButton* image = BoxImage(window, box);
     const bool onBoard = window.GameBoard().IsOpen(box);
-    const bool inert = !image->ReactsToClicks();
+    const bool inert = !image->isEnabled();
     const bool pictured = image->PictureFile() == QLatin1String("nblock.bmp");
     const QString name = NameOf(box);
     if (onBoard && inert && pictured) {

@@ -68,8 +68,8 @@ class MatchScreensTest : public QObject {
     QCOMPARE(watcher.placesAtFirstShow, PlacesOf(kFirstDeal));
     QCOMPARE(BoxPlaces(*window), PlacesOf(kFirstDeal));
     for (BoxId box : kAllBoxes) {
-      const PictureBox* image = BoxImage(*window, box);
-      QVERIFY(image->ReactsToClicks());
+      const PictureButton* image = BoxImage(*window, box);
+      QVERIFY(image->isEnabled());
       QCOMPARE(image->Picture().size(), QSize(16, 16));  // the closed box stored with the window
       QCOMPARE(window->GameBoard().CellOf(box), kFirstDeal[IndexOf(box)]);
     }
@@ -244,7 +244,7 @@ class MatchScreensTest : public QObject {
              (QStringList{"Player 1", "0", "0", totals[0], totals[1], "", "open: ", "reveal: null.bmp"}));
     QCOMPARE(BoxPlaces(*window), PlacesOf(kSecondDeal));
     for (BoxId box : kAllBoxes) {
-      QVERIFY(BoxImage(*window, box)->ReactsToClicks());
+      QVERIFY(BoxImage(*window, box)->isEnabled());
       QCOMPARE(BoxImage(*window, box)->PictureFile(), QString("block.bmp"));
       QCOMPARE(window->GameBoard().CellOf(box), kSecondDeal[IndexOf(box)]);
     }

@@ -11,21 +11,27 @@
 
 namespace brambix::testing {
 
+template <typename Picture>
+QString PictureState(const Picture& image, bool inert) {
+  return QString(" '%1' at %2,%3 size %4x%5%6")
+      .arg(image.PictureFile())
+      .arg(image.x())
+      .arg(image.y())
+      .arg(image.width())
+      .arg(image.height())
+      .arg(inert ? " inert" : "");
+}
+
 inline QStringList ControlStates(const QWidget& window, const QString& prefix = {}) {
   QStringList state;
   for (const QWidget* control : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    // What is told to a screen reader is no control of the layout.
+    if (control->objectName() == QLatin1String("announcement")) continue;
     QString line = prefix + control->objectName() + (control->isHidden() ? " hidden" : " shown");
     if (const auto* label = qobject_cast<const QLabel*>(control)) line += " '" + label->text() + "'";
     if (const auto* button = qobject_cast<const QPushButton*>(control)) line += " '" + button->text() + "'";
-    if (const auto* image = qobject_cast<const PictureBox*>(control)) {
-      line += QString(" '%1' at %2,%3 size %4x%5%6")
-                  .arg(image->PictureFile())
-                  .arg(image->x())
-                  .arg(image->y())
-                  .arg(image->width())
-                  .arg(image->height())
-                  .arg(image->ReactsToClicks() ? "" : " inert");
-    }
+    if (const auto* image = qobject_cast<const PictureBox*>(control)) line += PictureState(*image, false);
+    if (const auto* box = qobject_cast<const PictureButton*>(control)) line += PictureState(*box, !box->isEnabled());
     state << line;
   }
   return state;
