@@ -41,6 +41,15 @@ inline constexpr std::array<ItemInfo, 6> kItemTable{{
     {ItemKind::goomba, 0, 0, "Goomba.bmp", "mb_touch.wav", "Goomba"},
 }};
 
+// InfoOf finds an item's row by its kind's value: the rows stand in ItemKind's order.
+constexpr bool FollowsItemKindOrder() {
+  for (std::size_t i = 0; i < kItemTable.size(); ++i) {
+    if (static_cast<std::size_t>(kItemTable[i].kind) != i) return false;
+  }
+  return true;
+}
+static_assert(FollowsItemKindOrder(), "kItemTable's rows must stand in ItemKind's order");
+
 constexpr const ItemInfo& InfoOf(ItemKind kind) {
   return kItemTable[static_cast<std::size_t>(kind)];
 }

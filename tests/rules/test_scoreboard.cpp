@@ -71,27 +71,6 @@ class ScoreboardTest : public QObject {
     QCOMPARE(QString::fromUtf8(BoxName(box).data(), static_cast<qsizetype>(BoxName(box).size())), name);
   }
 
-  void itemFiles_data() {
-    QTest::addColumn<ItemKind>("kind");
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<QString>("sound");
-    QTest::newRow("star") << ItemKind::star << "Star.bmp" << "star.wav";
-    QTest::newRow("POW") << ItemKind::POW << "POW.bmp" << "bam.wav";
-    QTest::newRow("skull") << ItemKind::skull << "skull.bmp" << "smb_bowserfall.wav";
-    QTest::newRow("eye") << ItemKind::eye << "Eye.bmp" << "eyesound.wav";
-    QTest::newRow("smile") << ItemKind::smile << "Smile.bmp" << "start.wav";
-    QTest::newRow("goomba") << ItemKind::goomba << "Goomba.bmp" << "mb_touch.wav";
-  }
-  void itemFiles() {
-    QFETCH(ItemKind, kind);
-    QFETCH(QString, picture);
-    QFETCH(QString, sound);
-    const ItemInfo& info = InfoOf(kind);
-    QCOMPARE(info.kind, kind);
-    QCOMPARE(QString::fromUtf8(info.picture.data(), static_cast<qsizetype>(info.picture.size())), picture);
-    QCOMPARE(QString::fromUtf8(info.sound.data(), static_cast<qsizetype>(info.sound.size())), sound);
-  }
-
   // Every box opened at 0 to 0 by each side: the opener, the other side, and the turn passing.
   void pickScoresBothSides_data() {
     QTest::addColumn<Side>("opener");

@@ -74,6 +74,22 @@ inline PictureBox* Reveal(const MatchWindow& window) { return window.Image(Contr
 inline QPushButton* AgainButton(const MatchWindow& window) { return window.Button(ControlsOf(window).again); }
 inline QPushButton* ResetButton(const MatchWindow& window) { return window.Button(ControlsOf(window).reset); }
 
+// A key pressed where the keyboard's keys go: the focused button, which hands on what it does
+// not use to its window.
+inline void PressKey(const MatchWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+  QWidget* focused = window.focusWidget();
+  QTest::keyClick(focused != nullptr ? focused : const_cast<MatchWindow*>(&window), key, modifiers);
+}
+
+// The digit key of a box's place as the deal put it: 1 to 5 along the upper row, 6 to 9 and 0
+// along the lower (cells are numbered down the columns: odd cells in the upper row).
+inline Qt::Key KeyOf(const MatchWindow& window, BoxId box) {
+  const Cell cell = window.GameBoard().CellOf(box);
+  const int place = cell % 2 == 1 ? (cell + 1) / 2 : 5 + cell / 2;
+  return place == 10 ? Qt::Key_0 : Qt::Key(Qt::Key_0 + place);
+}
+inline void PressKeyOf(const MatchWindow& window, BoxId box) { PressKey(window, KeyOf(window, box)); }
+
 // A left press and release on the control, as a player's click.
 inline void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
 inline void Click(const MatchWindow& window, BoxId box) { Click(BoxImage(window, box)); }

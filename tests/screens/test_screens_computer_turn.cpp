@@ -95,30 +95,36 @@ class ComputerTurnTest : public QObject {
     QVERIFY(f.DrewAsScripted());
   }
 
-  // Boxes clicked inside the pause open for nobody; the computer then picks on the board as it stands.
+  // Boxes clicked inside the pause open for nobody; the computer then picks on the board as it
+  // stands. A box opened there by its digit key does exactly the same.
   void boxesClickedDuringThePause_data() {
+    QTest::addColumn<bool>("byKey");
     QTest::addColumn<Openings>("clicked");
     QTest::addColumn<Openings>("draws");
     QTest::addColumn<QStringList>("midway");
     QTest::addColumn<QStringList>("after");
     QTest::addColumn<QStringList>("sounds");
-    QTest::newRow("a goomba")
-        << Openings{BoxId::goomba1} << Openings{BoxId::star}
-        << QStringList{"CPU", "1", "0", "0", "0", "", "open: goomba1 smile1", "reveal: Goomba.bmp"}
-        << QStringList{"Player 1", "1", "5", "0", "0", "", "open: star goomba1 smile1", "reveal: Star.bmp"}
-        << QStringList{"start.wav", "mb_touch.wav"};
-    QTest::newRow("the eye and the POW, worth points to nobody")
-        << Openings{BoxId::eye, BoxId::POW} << Openings{BoxId::star}
-        << QStringList{"CPU", "1", "0", "0", "0", "", "open: smile1 eye POW", "reveal: POW.bmp"}
-        << QStringList{"Player 1", "1", "5", "0", "0", "", "open: star smile1 eye POW", "reveal: Star.bmp"}
-        << QStringList{"start.wav", "eyesound.wav", "bam.wav"};
-    QTest::newRow("the box the computer draws first")
-        << Openings{BoxId::star} << Openings{BoxId::star, BoxId::POW}
-        << QStringList{"CPU", "1", "0", "0", "0", "", "open: star smile1", "reveal: Star.bmp"}
-        << QStringList{"Player 1", "-1", "3", "0", "0", "", "open: star smile1 POW", "reveal: POW.bmp"}
-        << QStringList{"start.wav", "star.wav"};
+    for (bool byKey : {false, true}) {
+      const QString how = byKey ? ", by its key" : ", by a click";
+      QTest::newRow(qPrintable("a goomba" + how))
+          << byKey << Openings{BoxId::goomba1} << Openings{BoxId::star}
+          << QStringList{"CPU", "1", "0", "0", "0", "", "open: goomba1 smile1", "reveal: Goomba.bmp"}
+          << QStringList{"Player 1", "1", "5", "0", "0", "", "open: star goomba1 smile1", "reveal: Star.bmp"}
+          << QStringList{"start.wav", "mb_touch.wav"};
+      QTest::newRow(qPrintable("the eye and the POW, worth points to nobody" + how))
+          << byKey << Openings{BoxId::eye, BoxId::POW} << Openings{BoxId::star}
+          << QStringList{"CPU", "1", "0", "0", "0", "", "open: smile1 eye POW", "reveal: POW.bmp"}
+          << QStringList{"Player 1", "1", "5", "0", "0", "", "open: star smile1 eye POW", "reveal: Star.bmp"}
+          << QStringList{"start.wav", "eyesound.wav", "bam.wav"};
+      QTest::newRow(qPrintable("the box the computer draws first" + how))
+          << byKey << Openings{BoxId::star} << Openings{BoxId::star, BoxId::POW}
+          << QStringList{"CPU", "1", "0", "0", "0", "", "open: star smile1", "reveal: Star.bmp"}
+          << QStringList{"Player 1", "-1", "3", "0", "0", "", "open: star smile1 POW", "reveal: POW.bmp"}
+          << QStringList{"start.wav", "star.wav"};
+    }
   }
   void boxesClickedDuringThePause() {
+    QFETCH(bool, byKey);
     QFETCH(Openings, clicked);
     QFETCH(Openings, draws);
     QFETCH(QStringList, midway);
@@ -128,7 +134,13 @@ class ComputerTurnTest : public QObject {
     for (BoxId box : draws) f.ScriptComputer({box});
     double at = 0.4;
     for (BoxId box : clicked) {
-      f.At(at, [&f, box] { Click(*f.window, box); });
+      f.At(at, [&f, box, byKey] {
+        if (byKey) {
+          PressKeyOf(*f.window, box);
+        } else {
+          Click(*f.window, box);
+        }
+      });
       at += 0.2;
     }
     QStringList atMidway;

@@ -1,0 +1,239 @@
+// The match windows by keyboard and by ear: the digit keys against the boxes' places, the names a
+// screen reader reads, and what the windows announce of each opening and of a game's end.
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include "heard.h"
+#include "match_fixture.h"
+
+using namespace brambix;
+using namespace brambix::testing;
+
+Q_DECLARE_METATYPE(brambix::testing::Cells)
+
+namespace {
+
+QString ScreenName(Screen screen) { return screen == Screen::twoPlayer ? "Frm2P" : "Frm1P"; }
+
+QString AccessibleName(const QWidget* widget) { return widget->accessibleName(); }
+
+// The names of the ten boxes, by the places they name.
+QStringList BoxNames(const MatchWindow& window) {
+  QStringList names;
+  for (BoxId box : kAllBoxes) names << AccessibleName(BoxImage(window, box));
+  std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+    return a.section(',', 0, 0).mid(4).toInt() < b.section(',', 0, 0).mid(4).toInt();
+  });
+  return names;
+}
+
+// Lets a click's announcement go out before the next click, as the event loop does between two
+// real clicks.
+void Settle() { QCoreApplication::processEvents(); }
+
+}  // namespace
+
+class KeysAndSpeechTest : public QObject {
+  Q_OBJECT
+ private slots:
+  // The box standing at the key's place now, whichever it is, opens as a click would open it.
+  void digitKeysOpenTheBoxAtTheirPlace_data() {
+    QTest::addColumn<Screen>("screen");
+    QTest::addColumn<Cells>("deal");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<BoxId>("opened");
+    QTest::addColumn<int>("place");
+    struct Case {
+      const char* name;
+      Cells deal;
+      Qt::Key key;
+      bool keypad;
+      BoxId opened;
+      int place;
+    };
+    // kFirstDeal puts the star on cell 10 down to the skull on cell 1; kSecondDeal the POW on 1,
+    // the skull on 2, the star on 3 and so on up to the eye on 10.
+    const Case cases[] = {
+        {"1, upper left", kFirstDeal, Qt::Key_1, false, BoxId::skull, 1},
+        {"2", kFirstDeal, Qt::Key_2, false, BoxId::eye, 2},
+        {"3", kFirstDeal, Qt::Key_3, false, BoxId::smile2, 3},
+        {"4", kFirstDeal, Qt::Key_4, false, BoxId::goomba3, 4},
+        {"5, upper right", kFirstDeal, Qt::Key_5, false, BoxId::goomba1, 5},
+        {"6, lower left", kFirstDeal, Qt::Key_6, false, BoxId::POW, 6},
+        {"7", kFirstDeal, Qt::Key_7, false, BoxId::smile3, 7},
+        {"8", kFirstDeal, Qt::Key_8, false, BoxId::smile1, 8},
+        {"9", kFirstDeal, Qt::Key_9, false, BoxId::goomba2, 9},
+        {"0, lower right", kFirstDeal, Qt::Key_0, false, BoxId::star, 10},
+        {"number pad 3", kFirstDeal, Qt::Key_3, true, BoxId::smile2, 3},
+        {"number pad 0", kFirstDeal, Qt::Key_0, true, BoxId::star, 10},
+        {"1, another deal", kSecondDeal, Qt::Key_1, false, BoxId::POW, 1},
+        {"6, another deal", kSecondDeal, Qt::Key_6, false, BoxId::skull, 6},
+        {"0, another deal", kSecondDeal, Qt::Key_0, false, BoxId::eye, 10},
+    };
+    for (Screen screen : {Screen::twoPlayer, Screen::versusComputer}) {
+      for (const Case& c : cases) {
+        QTest::newRow(qPrintable(ScreenName(screen) + ", " + c.name))
+            << screen << c.deal << int(c.key) << c.keypad << c.opened << c.place;
+      }
+    }
+  }
+  void digitKeysOpenTheBoxAtTheirPlace() {
+    QFETCH(Screen, screen);
+    QFETCH(Cells, deal);
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    QFETCH(BoxId, opened);
+    QFETCH(int, place);
+    MatchFixture f;
+    std::unique_ptr<MatchWindow> window = f.Open(screen, deal);
+    // On "Versus CP!" the computer answers; scripted to open a box far from the key's.
+    const BoxId answer = opened == BoxId::goomba3 ? BoxId::goomba2 : BoxId::goomba3;
+    if (screen == Screen::versusComputer) f.ScriptComputer({answer});
+
+    PressKey(*window, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+
+    QCOMPARE(f.Sounds(), QStringList{ToQString(InfoOf(ItemOf(opened)).sound)});
+    QVERIFY(window->GameBoard().IsOpen(opened));
+    QCOMPARE(OpenBoxes(*window).size(), screen == Screen::versusComputer ? 2 : 1);
+    QCOMPARE(AccessibleName(BoxImage(*window, opened)), QString("Box %1, open").arg(place));
+    QCOMPARE(Shown(*window)[0], screen == Screen::versusComputer ? "Player 1" : "Player 2");
+    QVERIFY(f.DrewAsScripted());
+
+    // The key of an open box does nothing.
+    const QStringList before = Snapshot(*window);
+    PressKey(*window, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(Snapshot(*window), before);
+    QCOMPARE(f.Sounds().size(), 1);
+  }
+
+  // Keys with other meanings, or none, open nothing.
+  void otherKeysOpenNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Ctrl+1") << int(Qt::Key_1) << int(Qt::ControlModifier);
+    QTest::newRow("Alt+5") << int(Qt::Key_5) << int(Qt::AltModifier);
+    QTest::newRow("a letter") << int(Qt::Key_A) << 0;
+    QTest::newRow("Shift+1, which is '!'") << int(Qt::Key_Exclam) << int(Qt::ShiftModifier);
+  }
+  void otherKeysOpenNothing() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    for (Screen screen : {Screen::twoPlayer, Screen::versusComputer}) {
+      MatchFixture f;
+      std::unique_ptr<MatchWindow> window = f.Open(screen);
+      const QStringList before = State(*window);
+      PressKey(*window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+      QCOMPARE(State(*window), before);
+      QVERIFY(f.Sounds().isEmpty());
+    }
+  }
+
+  // Each box is named by its place and whether it is open; numbers by what they count; the
+  // turn label as the turn.
+  void namesAScreenReaderReads_data() {
+    QTest::addColumn<Screen>("screen");
+    QTest::addColumn<QStringList>("numbers");
+    QTest::addColumn<QString>("turnAfterPick");
+    QTest::newRow("Frm2P") << Screen::twoPlayer
+                           << QStringList{"Player 1 score", "Player 2 score", "Player 1 total", "Player 2 total"}
+                           << "Turn: Player 2";
+    QTest::newRow("Frm1P") << Screen::versusComputer
+                           << QStringList{"Player 1 score", "CPU score", "Player 1 total", "CPU total"}
+                           << "Turn: Player 1";
+  }
+  void namesAScreenReaderReads() {
+    QFETCH(Screen, screen);
+    QFETCH(QStringList, numbers);
+    QFETCH(QString, turnAfterPick);
+    MatchFixture f;
+    std::unique_ptr<MatchWindow> window = f.Open(screen);
+    const ScreenControls& c = ControlsOf(*window);
+    QStringList closed;
+    for (int place = 1; place <= 10; ++place) closed << QString("Box %1, closed").arg(place);
+    QCOMPARE(BoxNames(*window), closed);
+    QCOMPARE(AccessibleName(window->Label(c.turn)), QString("Turn: Player 1"));
+    QCOMPARE(window->Label(c.turn)->text(), QString("Player 1"));  // what the screen shows is unchanged
+    QCOMPARE((QStringList{AccessibleName(window->Label(c.score[0])), AccessibleName(window->Label(c.score[1])),
+                          AccessibleName(window->Label(c.total[0])), AccessibleName(window->Label(c.total[1]))}),
+             numbers);
+
+    f.ScriptComputer({BoxId::skull});
+    Click(*window, BoxId::star);  // the star stands on cell 10: place 10
+    QCOMPARE(AccessibleName(BoxImage(*window, BoxId::star)), QString("Box 10, open"));
+    QCOMPARE(AccessibleName(window->Label(c.turn)), turnAfterPick);
+
+    // A new deal names the boxes by their new places, all closed again.
+    f.ScriptDeal(kSecondDeal);
+    Click(ResetButton(*window));
+    QCOMPARE(BoxNames(*window), closed);
+    QCOMPARE(AccessibleName(BoxImage(*window, BoxId::POW)), QString("Box 1, closed"));
+    QCOMPARE(AccessibleName(window->Label(c.turn)), QString("Turn: Player 1"));
+  }
+
+  // Every opening is told once, at once, with what was found and the scores; the end with the
+  // result as the screen shows it and the totals.
+  void twoPlayerGameIsTold() {
+    HeardAnnouncements heard;
+    MatchFixture f;
+    std::unique_ptr<MatchWindow> window = f.Open(Screen::twoPlayer);
+    for (BoxId box : kFirstWinsGame) {
+      Click(*window, box);
+      Settle();
+    }
+    QCOMPARE(heard.Texts(), (QStringList{
+                                "Player 1 opens box 10: Star. Player 1 5, Player 2 0.",
+                                "Player 2 opens box 7: Smile. Player 1 5, Player 2 1.",
+                                "Player 1 opens box 8: Smile. Player 1 6, Player 2 1.",
+                                "Player 2 opens box 2: Eye. Player 1 6, Player 2 -1.",
+                                "Player 1 opens box 3: Smile. Player 1 7, Player 2 -1.",
+                                "Player 2 opens box 1: Skull. Player 1 7, Player 2 -4.",
+                                "Player 1 opens box 5: Goomba. Player 1 7, Player 2 -4.",
+                                "Player 2 opens box 6: POW. Player 1 5, Player 2 -1.",
+                                "Player 1 opens box 9: Goomba. Player 1 5, Player 2 -1.",
+                                "Player 2 opens box 4: Goomba. Player 1 5, Player 2 -1. "
+                                "Player 1 Wins! Totals: Player 1 1, Player 2 0.",
+                            }));
+    QCOMPARE(heard.Windows().first(), QString("1 on 1!"));
+  }
+
+  // The player's opening is told inside the pause, before the computer's answer; a box opened
+  // then, by a key as by a click, is told as scoring nothing; the answer is told as it is shown.
+  void computerTurnIsTold() {
+    HeardAnnouncements heard;
+    MatchFixture f;
+    std::unique_ptr<MatchWindow> window = f.Open(Screen::versusComputer);
+    f.ScriptComputer({BoxId::star});
+    QStringList inPause;
+    f.fake.time.After(0.3, [&] { PressKeyOf(*window, BoxId::eye); });
+    f.fake.time.After(0.6, [&] {
+      Settle();
+      inPause = heard.Texts();
+    });
+    Click(*window, BoxId::smile1);  // the smile on cell 6: place 8
+    Settle();
+    QCOMPARE(inPause, (QStringList{"Player 1 opens box 8: Smile. Player 1 1, CPU 0.",
+                                   "Player 1 opens box 2: Eye, for no points. Player 1 1, CPU 0."}));
+    QCOMPARE(heard.Texts().mid(2), QStringList{"CPU opens box 10: Star. Player 1 1, CPU 5."});
+  }
+
+  // Nothing is told of a window that is not on the screen (a computer's answer after "Return
+  // to Menu", say).
+  void aHiddenWindowTellsNothing() {
+    HeardAnnouncements heard;
+    MatchFixture f;
+    std::unique_ptr<MatchWindow> window = f.Open(Screen::versusComputer);
+    f.ScriptComputer({BoxId::star});
+    f.fake.time.After(0.2, [&] {
+      Settle();
+      window->hide();
+    });
+    Click(*window, BoxId::smile1);
+    Settle();
+    QCOMPARE(heard.Texts(), QStringList{"Player 1 opens box 8: Smile. Player 1 1, CPU 0."});
+  }
+};
+
+QTEST_MAIN(KeysAndSpeechTest)
+#include "test_screens_keys_and_speech.moc"
