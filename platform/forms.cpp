@@ -173,9 +173,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-PictureButton* GameWindow::BoxControl(std::string_view name) const {
-  return qobject_cast<PictureButton*>(Control(name));
-}
+PictureButton* GameWindow::BoxControl(std::string_view name) const { return Control<PictureButton>(name, "box"); }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
   // Closing any window ends the game; the window itself stays until the program ends.

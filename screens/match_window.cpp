@@ -22,33 +22,21 @@ const QString kClosedBoxName = QStringLiteral("Box %1, closed");
 const QString kOpenBoxName = QStringLiteral("Box %1, open");
 const QString kNoItemName = QStringLiteral("No item found yet");
 
-// A control the window cannot do without: a name that is not in its layout is a programming
-// error, and stops the program at once, naming it.
-template <typename Control>
-Control* Required(Control* control, const GameWindow& window, std::string_view name) {
-  if (control == nullptr) {
-    qFatal("the window %s has no control named %s", qPrintable(window.objectName()), qPrintable(ToQString(name)));
-  }
-  return control;
-}
-
 }  // namespace
 
+// Each lookup stops the program, naming the control, if the layout has no such control.
 MatchWindow::Controls MatchWindow::FindControls(const GameWindow& window, const MatchRoles& roles) {
   Controls found{};
   for (std::size_t side = 0; side < 2; ++side) {
-    found.score[side] = Required(window.Label(roles.score[side]), window, roles.score[side]);
-    found.total[side] = Required(window.Label(roles.total[side]), window, roles.total[side]);
+    found.score[side] = window.Label(roles.score[side]);
+    found.total[side] = window.Label(roles.total[side]);
   }
-  found.turn = Required(window.Label(roles.turn), window, roles.turn);
-  found.result = Required(window.Label(roles.result), window, roles.result);
-  found.reveal = Required(window.Image(roles.reveal), window, roles.reveal);
-  found.again = Required(window.Button(roles.again), window, roles.again);
-  found.reset = Required(window.Button(roles.reset), window, roles.reset);
-  for (BoxId box : kAllBoxes) {
-    const std::string name = BoxControlName(roles, box);
-    found.boxes[IndexOf(box)] = Required(window.BoxControl(name), window, name);
-  }
+  found.turn = window.Label(roles.turn);
+  found.result = window.Label(roles.result);
+  found.reveal = window.Image(roles.reveal);
+  found.again = window.Button(roles.again);
+  found.reset = window.Button(roles.reset);
+  for (BoxId box : kAllBoxes) found.boxes[IndexOf(box)] = window.BoxControl(BoxControlName(roles, box));
   return found;
 }
 

@@ -204,7 +204,7 @@ class ShellLayoutsTest : public QObject {
       }
       for (std::string_view name : {roles.again, roles.reset, roles.leave}) expect(form, name, ControlKind::button);
       expect(form, roles.reveal, ControlKind::image);
-      for (BoxId box : kAllBoxes) expect(form, BoxControlName(roles, box), ControlKind::image);
+      for (BoxId box : kAllBoxes) expect(form, BoxControlName(roles, box), ControlKind::box);
     }
     QCOMPARE(missing, QStringList());
   }
