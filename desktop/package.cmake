@@ -1,10 +1,8 @@
-# The Debian package of the installed game, laid out under /usr so that it shows in the menu:
+# The Debian package of the installed game, laid out under /usr as Debian lays out games:
 #   cpack --config <build>/CPackConfig.cmake   (or: cmake --build <build> --target package)
 # Its runtime libraries come from dpkg-shlibdeps (package dpkg-dev); the font it draws its text
-# in is named here, as no library links to it.
-set(BRAMBIX_PACKAGE_MAINTAINER "The Brambix Game! developers <developers@brambix.invalid>"
-    CACHE STRING "Maintainer of the .deb package: name <address>")
-
+# in is named here, as no library links to it. The version, maintainer and changelog come from
+# desktop/install.cmake.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brambix)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -14,6 +12,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${BRAMBIX_PACKAGE_REVISION})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${BRAMBIX_PACKAGE_MAINTAINER}")

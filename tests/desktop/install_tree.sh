@@ -1,15 +1,16 @@
 #!/bin/sh
 # Installs the game into a fresh prefix as `cmake --install` does for a user, and checks the tree:
-# the launcher and the program, every picture and sound, the menu entry, its icons at each size,
-# the software-centre description under the same id, and the launcher starting the game in its
-# pictures' folder when run from elsewhere, through a link.
+# the launcher and the program, every picture and sound, the menu entry, its icons at each size
+# and the scalable one, the software-centre description under the same id, and the launcher
+# starting the game in its pictures' folder when run from elsewhere, through a link.
 # Usage: install_tree.sh <build-dir> <work-dir>
 # The test gives the rest in its environment: CMAKE, APP_ID, ICON_SIZES, ICON_PICTURE,
 # ASSETS_SOURCE, and the installed places relative to the prefix: BIN_DIR, PROGRAM, ASSETS_DIR,
 # DATA_DIR.
 set -eu
 
-IDENTIFY=/usr/bin/identify  # ImageMagick from the system, never a stand-in found on the PATH
+# ImageMagick from the system, never a stand-in found on the PATH.
+IDENTIFY=/usr/bin/identify COMPARE=/usr/bin/compare
 
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -98,6 +99,14 @@ for size in $ICON_SIZES; do
     || fail "the ${size}x${size} icon has $3 colours, the picture $picture_colours: blurred by scaling?"
 done
 echo "icons: $ICON_SIZES"
+# The scalable icon is the same pixels, one square each: drawn at 64 pixels, it is the 64-pixel
+# icon exactly.
+scalable=$prefix/$DATA_DIR/icons/hicolor/scalable/apps/$APP_ID.svg
+[ -f "$scalable" ] || fail "no scalable icon at $scalable"
+rsvg-convert -w 64 -h 64 "$scalable" -o "$work/scalable-64.png" || fail "$scalable cannot be drawn"
+differing=$("$COMPARE" -metric AE "$work/scalable-64.png" "$prefix/$DATA_DIR/icons/hicolor/64x64/apps/$APP_ID.png" null: 2>&1) \
+  || fail "the scalable icon drawn at 64 pixels differs from the 64-pixel icon in $differing pixels"
+echo "scalable icon: the 64-pixel icon's pixels"
 
 # The launcher, started from / through a link elsewhere, runs the game in its pictures' folder,
 # under a session bus of the test's own as every end-to-end test.

@@ -1,0 +1,56 @@
+#!/bin/sh
+# Makes the Debian package from the build as `cpack` does for a player, and holds it to what
+# Debian asks of a game's package: lintian with its default profile finds no error and no
+# warning, and the files stand where Debian puts a game's files.
+# Usage: package_lint.sh <build-dir> <work-dir>
+# The test gives CPACK and the built PROGRAM in its environment.
+set -eu
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+for tool in lintian dpkg-deb dpkg-shlibdeps; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed (install-deps.sh --test installs it)"; exit 77; }
+done
+
+build=$1 work=$2
+rm -rf "$work"
+mkdir -p "$work"
+"$CPACK" --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 \
+  || { cat "$work/cpack.log"; fail "cpack could not make the package"; }
+set -- "$work"/brambix_*.deb
+[ -f "$1" ] || { cat "$work/cpack.log"; fail "cpack made no brambix_*.deb in $work"; }
+deb=$1
+echo "package: $deb"
+
+# Where Debian's games go, and the files every package of a program brings.
+dpkg-deb -c "$deb" | awk '{ print $1, $6 }' >"$work/contents"
+for expected in \
+    "-rwxr-xr-x ./usr/games/brambix" \
+    "-rwxr-xr-x ./usr/lib/games/brambix/brambix" \
+    "-rw-r--r-- ./usr/lib/games/brambix/brambix-sound.so" \
+    "-rw-r--r-- ./usr/share/games/brambix/Star.bmp" \
+    "-rw-r--r-- ./usr/share/games/brambix/level.wav" \
+    "-rw-r--r-- ./usr/share/man/man6/brambix.6.gz" \
+    "-rw-r--r-- ./usr/share/doc/brambix/copyright" \
+    "-rw-r--r-- ./usr/share/doc/brambix/changelog.Debian.gz" \
+    "-rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/net.brambix.Game.svg"; do
+  grep -qxF -- "$expected" "$work/contents" || fail "the package lacks $expected"
+done
+! grep -q ' ./usr/bin/' "$work/contents" || fail "a game's command belongs in /usr/games, not /usr/bin"
+
+# The manual page has its name line and tells of every option that the program's --help lists.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man6/brambix.6.gz | gzip -dc >"$work/brambix.6"
+grep -q '^brambix \\- ' "$work/brambix.6" || fail "the manual page has no NAME line"
+options=$("$PROGRAM" --help | grep -o -- '--[a-z][a-z-]*' | sort -u)
+[ -n "$options" ] || fail "$PROGRAM --help lists no options"
+for option in $options; do
+  grep -qF -- "$(echo "$option" | sed 's/-/\\-/g')" "$work/brambix.6" || fail "the manual page does not tell of $option"
+done
+echo "manual page: $(echo $options)"
+
+# Overrides of the package's own (usr/share/lintian/overrides/brambix) say why each is kept.
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || status=$?
+grep -v '^running with root privileges' "$work/lintian.log" || true
+[ "${status:-0}" -eq 0 ] || fail "lintian finds errors or warnings (status $status)"
+if grep -q '^[EW]: ' "$work/lintian.log"; then fail "lintian finds errors or warnings"; fi
+echo "lintian: no errors, no warnings"
