@@ -12,19 +12,6 @@ namespace brambix {
 // 1 to 10, numbered down the columns from the left: odd cells in the upper row.
 using Cell = int;
 
-struct TwipPoint {
-  int left;
-  int top;
-  friend bool operator==(const TwipPoint&, const TwipPoint&) = default;
-};
-
-// Top-left corner of a box standing on `cell`, in twips of the match screen's client area.
-constexpr TwipPoint CellPosition(Cell cell) {
-  const int column = (cell + 1) / 2;
-  const bool upper = cell % 2 == 1;
-  return {1560 + 480 * (column - 1), upper ? 2520 : 3000};
-}
-
 class Board {
  public:
   // Places the boxes in canonical order; each draws until it hits a cell no earlier box of

@@ -34,6 +34,5 @@ std::optional<GameResult> Scoreboard::FinishIfOver(bool allBoxesOpen) {
   return GameResult::secondWins;
 }
 
-std::string NumberText(int value) { return std::to_string(value); }
 
 }  // namespace brambix

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <optional>
-#include <string>
 
 #include "items.h"
 
@@ -43,8 +42,5 @@ class Scoreboard {
   Side turn_ = Side::first;
   bool counted_ = false;  // this game's result has been decided
 };
-
-// Scores and totals as shown: plain decimal, a minus sign when negative ("5", "-3", "0").
-std::string NumberText(int value);
 
 }  // namespace brambix

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include <QPoint>
+
+#include "board.h"
 #include "forms.h"
 #include "items.h"
 
@@ -25,6 +28,13 @@ struct MatchRoles {
   std::array<std::string_view, 2> sideName;
   std::array<std::string_view, 3> resultText;  // by GameResult: firstWins, secondWins, tie
 };
+
+// Top-left corner of a box standing on `cell`, in twips of the match screen's client area.
+constexpr QPoint CellPosition(Cell cell) {
+  const int column = (cell + 1) / 2;
+  const bool upper = cell % 2 == 1;
+  return {1560 + 480 * (column - 1), upper ? 2520 : 3000};
+}
 
 const FormSpec& TwoPlayerForm();
 const MatchRoles& TwoPlayerRoles();

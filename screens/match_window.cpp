@@ -9,7 +9,7 @@
 namespace brambix {
 namespace {
 
-QString NumberLabel(int value) { return QString::fromStdString(NumberText(value)); }
+QString NumberLabel(int value) { return QString::number(value); }
 
 constexpr std::size_t SideIndex(Side side) { return side == Side::first ? 0 : 1; }
 
@@ -64,8 +64,8 @@ void MatchWindow::Load() {
 
 void MatchWindow::PlaceBoxes() {
   for (BoxId box : kAllBoxes) {
-    const TwipPoint place = CellPosition(board_.CellOf(box));
-    Box(box)->MoveToTwips(place.left, place.top);
+    const QPoint place = CellPosition(board_.CellOf(box));
+    Box(box)->MoveToTwips(place.x(), place.y());
     ShowBoxName(box);
   }
 }

@@ -14,7 +14,7 @@
 #include <random>
 #include <thread>
 
-#include "fakes.h"
+#include "fake_services.h"
 #include "game.h"
 #include "match_window.h"
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "draws.h"
 #include "items.h"
 #include "random.h"
 
@@ -41,9 +42,6 @@ inline char* toString(const std::vector<BoxId>& boxes) {
 }
 
 namespace testing {
-
-// The u that makes a draw come out as n: the middle of n's tenth of [0, 1).
-constexpr double UForDraw(int n) { return (n - 0.5) / 10.0; }
 
 struct ScriptSpent : std::logic_error {
   ScriptSpent() : std::logic_error("the scripted source was asked for more values than it holds") {}

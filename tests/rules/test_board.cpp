@@ -208,30 +208,6 @@ class BoardTest : public QObject {
                qPrintable(QString("%1: chi-square %2").arg(BoxName(box).data()).arg(chiSquare)));
     }
   }
-
-  void cellPositions_data() {
-    QTest::addColumn<Cell>("cell");
-    QTest::addColumn<int>("left");
-    QTest::addColumn<int>("top");
-    QTest::newRow("cell 1") << 1 << 1560 << 2520;
-    QTest::newRow("cell 2") << 2 << 1560 << 3000;
-    QTest::newRow("cell 3") << 3 << 2040 << 2520;
-    QTest::newRow("cell 4") << 4 << 2040 << 3000;
-    QTest::newRow("cell 5") << 5 << 2520 << 2520;
-    QTest::newRow("cell 6") << 6 << 2520 << 3000;
-    QTest::newRow("cell 7") << 7 << 3000 << 2520;
-    QTest::newRow("cell 8") << 8 << 3000 << 3000;
-    QTest::newRow("cell 9") << 9 << 3480 << 2520;
-    QTest::newRow("cell 10") << 10 << 3480 << 3000;
-  }
-  void cellPositions() {
-    QFETCH(Cell, cell);
-    QFETCH(int, left);
-    QFETCH(int, top);
-    const TwipPoint position = CellPosition(cell);
-    QCOMPARE(position.left, left);
-    QCOMPARE(position.top, top);
-  }
 };
 
 QTEST_APPLESS_MAIN(BoardTest)

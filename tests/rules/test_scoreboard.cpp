@@ -199,21 +199,6 @@ class ScoreboardTest : public QObject {
     QCOMPARE(scoreboard.Total(Side::second), 1);
   }
 
-  void numberText_data() {
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("positive") << 5 << "5";
-    QTest::newRow("negative") << -3 << "-3";
-    QTest::newRow("zero") << 0 << "0";
-    QTest::newRow("two digits") << 11 << "11";
-    QTest::newRow("two digits negative") << -10 << "-10";
-  }
-  void numberText() {
-    QFETCH(int, value);
-    QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(NumberText(value)), text);
-  }
-
   // Thousands of games with every opening scored, the boxes opened in random order.
   void wholeGamesAddUp() {
     std::mt19937 random(1988);

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "computer.h"
-#include "fakes.h"
+#include "fake_services.h"
 #include "window_state.h"
 #include "match_window.h"
 
@@ -57,14 +57,13 @@ inline constexpr Cells kSecondDeal{3, 4, 5, 6, 7, 8, 9, 10, 1, 2};
 
 // Pixel place of a box standing on `cell`: the cell's twips at 15 to the pixel.
 inline QPoint PixelsOf(Cell cell) {
-  const TwipPoint twips = CellPosition(cell);
-  return {twips.left / 15, twips.top / 15};
+  return CellPosition(cell) / 15;
 }
 
 // The u that makes the computer's choice draw `box` (its own numbering: 9 skull, 10 POW).
 inline double ComputerDrawOf(BoxId box) {
   const auto at = std::find(kComputerDrawTable.begin(), kComputerDrawTable.end(), box);
-  return DrawOf(static_cast<int>(at - kComputerDrawTable.begin()) + 1);
+  return UForDraw(static_cast<int>(at - kComputerDrawTable.begin()) + 1);
 }
 
 inline PictureButton* BoxImage(const MatchWindow& window, BoxId box) {
@@ -165,7 +164,7 @@ class MatchFixture {
 
   // Draws are scripted in the order the game makes them, just before the event that makes them.
   void ScriptDeal(const Cells& cells) {
-    for (Cell cell : cells) fake.source.script.push_back(DrawOf(cell));
+    for (Cell cell : cells) fake.source.script.push_back(UForDraw(cell));
   }
   void ScriptComputer(std::initializer_list<BoxId> draws) {
     for (BoxId box : draws) fake.source.script.push_back(ComputerDrawOf(box));

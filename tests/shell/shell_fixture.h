@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "fakes.h"
+#include "fake_services.h"
 #include "window_state.h"
 #include "game.h"
 #include "match_window.h"

@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins for the outside world: a clock that moves only when a pause lets it, scripted events
-// inside pauses, a sound sink that records, pictures that never touch the disk.
+// inside pauses, a sound sink that records, pictures that never touch the disk. The chance of
+// the game and all of these together, for the windows, are in fake_services.h.
 
 #include <QCoreApplication>
 #include <QPixmap>
@@ -14,8 +15,6 @@
 
 #include "pause.h"
 #include "pictures.h"
-#include "random.h"
-#include "services.h"
 #include "sound.h"
 
 namespace brambix::testing {
@@ -95,36 +94,5 @@ class MemoryPictures final : public PictureLoader {
   }
   QStringList loads;
 };
-
-// A draw source that plays back given values of u, then goes on with a mixing generator.
-class ScriptedSource final : public UniformSource {
- public:
-  void Reseed(double clockValue) override { rest_.Reseed(clockValue); }
-  double Next() override {
-    if (next_ < script.size()) return script[next_++];
-    return rest_.Next();
-  }
-  std::vector<double> script;
-
- private:
-  std::size_t next_ = 0;
-  MixingSource rest_{12345};
-};
-
-// Everything a window needs, with fakes throughout.
-struct FakeServices {
-  FakeTime time;
-  RecordingSound sound;
-  MemoryPictures pictures;
-  Lifetime lifetime;
-  TimedPause pause{time, time, lifetime};
-  ScriptedSource source;
-  double timeOfDay = 43200.0;
-  Randomizer random{[this] { return timeOfDay; }, source};
-  Services services{sound, pictures, pause, random, lifetime};
-};
-
-// u that draws `n` (1 to 10).
-constexpr double DrawOf(int n) { return (n - 1) / 10.0 + 0.05; }
 
 }  // namespace brambix::testing
