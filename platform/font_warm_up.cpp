@@ -5,6 +5,6 @@
 
 namespace brambix {
 
-void ListFonts() { QFontDatabase::families(); }
+void WarmUpFonts() { QFontDatabase::families(); }
 
 }  // namespace brambix

@@ -6,6 +6,6 @@ namespace brambix {
 
 // Lists the fonts into the application's font database, which may be used from any thread;
 // needs the application object, and must end before it goes.
-void ListFonts();
+void WarmUpFonts();
 
 }  // namespace brambix

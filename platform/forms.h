@@ -22,7 +22,7 @@ struct FontSpec {
   bool underline = false;
 };
 
-// The font of every control whose layout and window name none.
+// The font of a control when neither its layout nor its window names one.
 inline constexpr FontSpec kDefaultFont{"Liberation Sans", 8.25};
 
 // A box is a picture one presses; an image only shows its picture.

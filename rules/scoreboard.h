@@ -22,8 +22,9 @@ class Scoreboard {
   // then the turn passes. Returns the item found.
   ItemKind ApplyPick(BoxId box);
 
-  // The computer's pick is scored for the second side whatever the turn reads (a new game
-  // begun during its pause has handed the turn to Player 1); afterwards Player 1 is to pick.
+  // `picker` opens `box`, whatever the turn reads: it and the other side get the item's
+  // points, then the other side is to pick. The computer's pick is scored this way, because a
+  // new game begun during its pause has handed the turn back to Player 1 meanwhile.
   ItemKind ApplyPickBy(Side picker, BoxId box);
 
   // Hands the turn over without an opening (the computer's turn with no closed box left).

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   brambix::EndStartUpMessageHold();
   // The font list is made beside the window thread, ready when the first text is drawn.
-  const std::jthread fontList(brambix::ListFonts);
+  const std::jthread fontWarmUp(brambix::WarmUpFonts);
   // Every window but one is hidden at any time; the game ends only by "The End!" or a frame close.
   QApplication::setQuitOnLastWindowClosed(false);
 

@@ -108,15 +108,6 @@ constexpr FormSpec kCreditsForm{window::frmcredits, "Credits!", std::nullopt, kC
 
 }  // namespace
 
-const FormSpec& FirstSplashForm() { return kFirstSplashForm; }
-const FormSpec& SecondSplashForm() { return kSecondSplashForm; }
-const FormSpec& MenuForm() { return kMenuForm; }
-const FormSpec& HelpForm() { return kHelpForm; }
-const FormSpec& ItemsHelpForm() { return kItemsHelpForm; }
-const FormSpec& LeavingForm() { return kLeavingForm; }
-const FormSpec& GoodbyeForm() { return kGoodbyeForm; }
-const FormSpec& CreditsForm() { return kCreditsForm; }
-
 std::array<const FormSpec*, 8> ShellForms() {
   return {&kFirstSplashForm, &kSecondSplashForm, &kMenuForm,   &kHelpForm,
           &kItemsHelpForm,   &kLeavingForm,      &kGoodbyeForm, &kCreditsForm};

@@ -7,16 +7,7 @@
 
 namespace brambix {
 
-const FormSpec& FirstSplashForm();   // Frmflash1
-const FormSpec& SecondSplashForm();  // frmflash2
-const FormSpec& MenuForm();          // Frmmenu
-const FormSpec& HelpForm();          // frmhelp
-const FormSpec& ItemsHelpForm();     // frmhelp2
-const FormSpec& LeavingForm();       // Frmleaving
-const FormSpec& GoodbyeForm();       // frmleaving2
-const FormSpec& CreditsForm();       // frmcredits
-
-// All of them, for the window manager and the tests.
+// All eight, for the window manager and the tests.
 std::array<const FormSpec*, 8> ShellForms();
 
 }  // namespace brambix

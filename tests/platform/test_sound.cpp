@@ -86,7 +86,6 @@ class RecordingOutput final : public AudioOutput {
   QStringList calls;
 };
 
-// The samples of `heard` from `from` on that equal `level`.
 // How long one Play call took to return.
 qint64 MillisecondsToPlay(SoundPlayer& player, std::string_view file, SoundMode mode) {
   QElapsedTimer timer;
@@ -95,6 +94,7 @@ qint64 MillisecondsToPlay(SoundPlayer& player, std::string_view file, SoundMode 
   return timer.elapsed();
 }
 
+// The samples of `heard` from `from` on that equal `level`.
 qsizetype CountLevel(const std::vector<qint16>& heard, qint16 level, std::size_t from = 0) {
   return std::count(heard.begin() + static_cast<std::ptrdiff_t>(std::min(from, heard.size())), heard.end(), level);
 }

@@ -246,6 +246,14 @@ class RandomPlayTest : public QObject {
     }
     qInfo("%d events, %d box clicks, %d clicks inside handlers, %d checks at a game's end", stats.events,
           stats.boxClicks, stats.clicksInPauses, stats.finishedChecks);
+    if (seeds.size() == 1) return;
+    // The run reaches what it is for: the seeds are fixed, so these stand near half of what they
+    // give today, and fall below only when the clicks no longer reach the boxes, the pauses or
+    // the games' ends.
+    QCOMPARE_GE(stats.events, 60000);
+    QCOMPARE_GE(stats.boxClicks, 12000);
+    QCOMPARE_GE(stats.clicksInPauses, 20000);
+    QCOMPARE_GE(stats.finishedChecks, 5000);
   }
 };
 

@@ -212,7 +212,9 @@ class ShellLayoutsTest : public QObject {
   // A name the navigation table uses and no layout has is reported by name.
   void anUnknownNameIsReportedByName() {
     const std::vector<Route> graph{{"Frmmenu", "cmdnone", {{StepKind::show, "Frmnowhere"}}}};
-    const auto formOf = [](std::string_view name) { return name == "Frmmenu" ? &MenuForm() : nullptr; };
+    const FormSpec* menu = ShellForms()[2];
+    QCOMPARE(menu->name, "Frmmenu");
+    const auto formOf = [menu](std::string_view name) { return name == menu->name ? menu : nullptr; };
     const QStringList problems = WiringProblems(graph, formOf);
     QCOMPARE(problems.size(), 2);
     QVERIFY2(problems[0].contains("cmdnone"), qPrintable(problems[0]));
