@@ -37,7 +37,6 @@ CommandLineChoice ReadCommandLine(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 
   QCommandLineParser parser;
-  parser.setApplicationDescription(Description());
   // Our own help and version options: Qt's would also offer --help-all, whose Qt options the
   // game does not take.
   const QCommandLineOption help({"h", "help"}, "Show this help and end.");
@@ -54,12 +53,13 @@ CommandLineChoice ReadCommandLine(int argc, char** argv) {
   const bool wantsVersion = mistake.isEmpty() && !wantsHelp && parser.isSet(version);
   if (mistake.isEmpty() && !wantsHelp && !wantsVersion) return {.startGame = true, .muted = parser.isSet(mute)};
 
-  // The help text names the program as the parser's application does: by its plain name, not
-  // the path it was started by. Such an application needs no display.
+  // The parser takes the program's name for its help from the application: a core one, which
+  // needs no display, named plainly rather than by the path the program was started by.
   int coreArgc = 1;
   std::string coreName = kProgramName;
   char* coreArgv[] = {coreName.data(), nullptr};
   const QCoreApplication core(coreArgc, coreArgv);
+  parser.setApplicationDescription(Description());
   if (wantsVersion) {
     Print(stdout, QStringLiteral("%1 %2\n").arg(kProgramName, BRAMBIX_VERSION));
   } else if (wantsHelp) {

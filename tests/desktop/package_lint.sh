@@ -49,8 +49,25 @@ done
 echo "manual page: $(echo $options)"
 
 # Overrides of the package's own (usr/share/lintian/overrides/brambix) say why each is kept.
-lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || status=$?
+status=0
+lintian "$deb" >"$work/lintian.log" 2>&1 || status=$?
 grep -v '^running with root privileges' "$work/lintian.log" || true
-[ "${status:-0}" -eq 0 ] || fail "lintian finds errors or warnings (status $status)"
-if grep -q '^[EW]: ' "$work/lintian.log"; then fail "lintian finds errors or warnings"; fi
+# lintian's status is 1 for policy errors, higher when lintian itself could not run.
+[ "$status" -le 1 ] || fail "lintian could not check the package (status $status)"
+# One warning is accepted, exactly: where lintian runs appstreamcli 1.0 on the description (as
+# on Debian 13), that validator fails it for the homepage the game has not. It must be the only
+# remark the validator makes of the installed tree.
+accepted='^W: brambix: appstream-metadata-validation-failed '
+if grep -q "$accepted" "$work/lintian.log"; then
+  mkdir "$work/tree"
+  dpkg-deb -x "$deb" "$work/tree"
+  appstreamcli validate-tree --no-net "$work/tree" >"$work/appstream.log" 2>&1 || true
+  remarks=$(grep -E '^ *[EWI]: ' "$work/appstream.log" | grep -v ': url-homepage-missing$' || true)
+  grep -q ': url-homepage-missing$' "$work/appstream.log" && [ -z "$remarks" ] \
+    || { cat "$work/appstream.log"; fail "appstreamcli finds more in the package than the missing homepage"; }
+  echo "accepted: the validator's warning of the missing homepage"
+fi
+if grep -E '^[EW]: ' "$work/lintian.log" | grep -Ev "$accepted" >/dev/null; then
+  fail "lintian finds errors or warnings"
+fi
 echo "lintian: no errors, no warnings"
