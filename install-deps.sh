@@ -19,6 +19,7 @@ play_packages=(
 test_packages=(
   xvfb xauth xdotool x11-utils imagemagick libx11-dev procps  # the real program on an X server
   dbus dbus-x11 at-spi2-core python3-pyatspi                   # session buses, the accessibility bus
+  orca speech-dispatcher                                       # a real screen reader, heard in its log
   desktop-file-utils appstream librsvg2-bin                    # the desktop files and the icons
   dpkg-dev lintian                                             # the .deb package and its checks
 )
