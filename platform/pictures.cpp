@@ -1,14 +1,20 @@
 #include "pictures.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
-#include <QBuffer>
+#include <QDir>
 #include <QFile>
-#include <QImageReader>
 #include <QMessageBox>
 #include <QResource>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+
+#include "bmp_reading.h"
 
 // The built-in pictures live in a static library: their resource has to be registered by hand.
 static void RegisterBuiltinPictures() { Q_INIT_RESOURCE(builtin); }
@@ -16,44 +22,54 @@ static void RegisterBuiltinPictures() { Q_INIT_RESOURCE(builtin); }
 namespace brambix {
 namespace {
 
-// No picture of the game comes near these; a file or header claiming more is a broken file.
-constexpr int kMaxSide = 4096;
-constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
+// An open file descriptor, closed when it goes.
+class OpenFile {
+ public:
+  explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
+  ~OpenFile() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  int Get() const { return descriptor_; }
 
-qint64 ReadLittleEndian(const QByteArray& bytes, int offset, int size) {
-  qint64 value = 0;
-  for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
-  return value;
+ private:
+  int descriptor_;
+};
+
+// Opens `file` for reading without ever waiting: a pipe under the name would hold open() until
+// something writes to it. Only a plain file is read; a pipe, a device (a link to /dev/zero
+// never ends) or a folder is not a picture.
+QString OpenPlainFile(const QString& file, std::optional<OpenFile>& opened, struct stat& status) {
+  const int descriptor = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) {
+    return errno == ENOENT ? QStringLiteral("The picture \"%1\" is missing.").arg(file)
+                           : QStringLiteral("The picture \"%1\" cannot be opened.").arg(file);
+  }
+  opened.emplace(descriptor);
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    return QStringLiteral("The picture \"%1\" is not a plain file.").arg(file);
+  }
+  return {};
 }
 
-// The fields of a .bmp header this file looks at.
-struct BmpHeader {
-  qint64 dataOffset;
-  qint64 width;
-  qint64 height;  // negative: the rows are stored top-down
-  qint64 bitsPerPixel;
-  qint64 compression;
-
-  static constexpr qint64 kUncompressed = 0;
-  static constexpr qint64 kBitFields = 3;
-
-  static std::optional<BmpHeader> Read(const QByteArray& bytes) {
-    constexpr int kHeaderBytes = 14 + 40;
-    if (bytes.size() < kHeaderBytes || !bytes.startsWith("BM")) return std::nullopt;
-    return BmpHeader{ReadLittleEndian(bytes, 10, 4), ReadLittleEndian(bytes, 18, 4),
-                     static_cast<qint32>(ReadLittleEndian(bytes, 22, 4)), ReadLittleEndian(bytes, 28, 2),
-                     ReadLittleEndian(bytes, 30, 4)};
+// At most `limit` bytes and one more, whatever the file claims its size to be: files under /proc
+// say 0 and go on.
+std::optional<QByteArray> ReadAtMost(int descriptor, qint64 limit) {
+  QFile source;
+  if (!source.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
+    return std::nullopt;
   }
+  QByteArray bytes = source.read(limit + 1);
+  if (source.error() != QFileDevice::NoError) return std::nullopt;
+  return bytes;
+}
 
-  qint64 RowBytes() const { return (width * bitsPerPixel + 31) / 32 * 4; }
-
-  // Qt draws a short file's missing rows as black; a truncated picture is a broken one here.
-  // Run-length data Qt checks itself.
-  bool PixelDataFits(qint64 fileBytes) const {
-    if (compression != kUncompressed && compression != kBitFields) return true;
-    return dataOffset + RowBytes() * std::abs(height) <= fileBytes;
-  }
-};
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+         a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
 
 // The built-in pictures are plain 24-bit bitmaps of the game's own making, stored uncompressed.
 // Read here straight from the program's own memory into the screen's pixel format, they cost the
@@ -62,17 +78,17 @@ struct BmpHeader {
 QImage DecodeBuiltin(const QByteArray& bytes) {
   const std::optional<BmpHeader> header = BmpHeader::Read(bytes);
   if (!header || header->bitsPerPixel != 24 || header->compression != BmpHeader::kUncompressed ||
-      !header->PixelDataFits(bytes.size()) || header->width <= 0 || header->width > kMaxSide ||
-      header->height == 0 || std::abs(header->height) > kMaxSide) {
+      !header->PixelDataFits(static_cast<quint64>(bytes.size())) || header->width > kMaxPictureSide ||
+      std::abs(header->height) > kMaxPictureSide) {
     return QImage::fromData(bytes);
   }
   const int width = static_cast<int>(header->width);
   const int height = static_cast<int>(std::abs(header->height));
+  const qint64 rowBytes = (header->width * 24 + 31) / 32 * 4;
   QImage image(width, height, QImage::Format_RGB32);
   for (int row = 0; row < height; ++row) {
     const int stored = header->height > 0 ? height - 1 - row : row;
-    const auto* from =
-        reinterpret_cast<const uchar*>(bytes.constData() + header->dataOffset + stored * header->RowBytes());
+    const auto* from = reinterpret_cast<const uchar*>(bytes.constData() + header->dataOffset + stored * rowBytes);
     auto* to = reinterpret_cast<QRgb*>(image.scanLine(row));
     for (int x = 0; x < width; ++x, from += 3) to[x] = qRgb(from[2], from[1], from[0]);  // stored blue, green, red
   }
@@ -84,35 +100,6 @@ QPixmap ReadBuiltin(const QString& path) {
   if (!resource.isValid()) return {};
   // Uncompressed, the picture is read where it lies rather than copied.
   return QPixmap::fromImage(DecodeBuiltin(resource.uncompressedData()));
-}
-
-// Why `file` cannot be shown, or an empty string when it can and `image` holds it.
-QString ReadPicture(const QString& file, QImage& image) {
-  QFile source(file);
-  if (!source.exists()) return QStringLiteral("The picture \"%1\" is missing.").arg(file);
-  if (!source.open(QIODevice::ReadOnly) || source.size() > kMaxFileBytes) {
-    return QStringLiteral("The picture \"%1\" cannot be opened.").arg(file);
-  }
-  QByteArray bytes = source.readAll();
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, "bmp");
-  reader.setDecideFormatFromContent(false);
-  if (!reader.canRead()) return QStringLiteral("The picture \"%1\" is not a readable .bmp file.").arg(file);
-  const QSize size = reader.size();
-  if (!size.isValid() || size.width() > kMaxSide || size.height() > kMaxSide) {
-    return QStringLiteral("The picture \"%1\" claims an impossible size.").arg(file);
-  }
-  const std::optional<BmpHeader> header = BmpHeader::Read(bytes);
-  if (!header || !header->PixelDataFits(bytes.size())) {
-    return QStringLiteral("The picture \"%1\" is cut short.").arg(file);
-  }
-  QImage read = reader.read();
-  if (read.isNull()) {
-    return QStringLiteral("The picture \"%1\" cannot be read: %2.").arg(file, reader.errorString());
-  }
-  image = std::move(read);
-  return {};
 }
 
 }  // namespace
@@ -128,13 +115,50 @@ void StopWithError(const QString& message) {
 }
 
 QPixmap BmpFileLoader::Load(const QString& file) {
+  std::optional<OpenFile> opened;
+  struct stat status {};
+  QString problem = OpenPlainFile(file, opened, status);
+  // Every open box shows the same picture: while the file stays as it was, they share one copy.
+  const auto cached = cache_.find(file);
+  if (problem.isEmpty() && cached != cache_.end() && SameFile(cached->second.status, status)) {
+    return cached->second.picture;
+  }
   QImage image;
-  const QString problem = ReadPicture(file, image);
+  if (problem.isEmpty()) {
+    const std::optional<QByteArray> bytes = ReadAtMost(opened->Get(), kMaxPictureFileBytes);
+    if (!bytes || bytes->size() > kMaxPictureFileBytes) {
+      problem = QStringLiteral("The picture \"%1\" cannot be opened.").arg(file);
+    } else if (const std::optional<QString> fault = DecodeBmp(*bytes, image)) {
+      problem = QStringLiteral("The picture \"%1\" %2.").arg(file, *fault);
+    }
+  }
   if (!problem.isEmpty()) {
+    cache_.erase(file);
     onError_(problem);
     return {};
   }
-  return QPixmap::fromImage(image);
+  const QPixmap picture = QPixmap::fromImage(std::move(image));
+  cache_[file] = {status, picture};
+  return picture;
+}
+
+QStringList UnreadablePictures(const QDir& folder, const QStringList& files) {
+  QStringList unreadable;
+  for (const QString& file : files) {
+    std::optional<OpenFile> opened;
+    struct stat status {};
+    if (!OpenPlainFile(folder.filePath(file), opened, status).isEmpty()) unreadable << file;
+  }
+  return unreadable;
+}
+
+void RequirePictures(const QStringList& files, const FatalErrorHandler& onError) {
+  const QDir folder = QDir::current();
+  const QStringList unreadable = UnreadablePictures(folder, files);
+  if (unreadable.isEmpty()) return;
+  onError(QStringLiteral("The game's pictures are not all in the folder \"%1\": %2 %3 missing or not readable.")
+              .arg(QDir::toNativeSeparators(folder.absolutePath()), unreadable.join(QStringLiteral(", ")),
+                   unreadable.size() == 1 ? QStringLiteral("is") : QStringLiteral("are")));
 }
 
 QPixmap LoadBuiltin(BuiltinPicture picture) {

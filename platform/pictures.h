@@ -2,9 +2,14 @@
 // Pictures: .bmp files read by bare name from the working directory, and the pictures built
 // into the program with the window layouts.
 
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <map>
 
 namespace brambix {
 
@@ -23,14 +28,28 @@ using FatalErrorHandler = std::function<void(const QString& message)>;
 // Writes the message to standard error, shows it in a message box and exits with status 1.
 [[noreturn]] void StopWithError(const QString& message);
 
+// Reads the file afresh on each load, so that a picture gone bad is found where it is used; while
+// a file stays as it was, every load shares the one decoded copy.
 class BmpFileLoader final : public PictureLoader {
  public:
   explicit BmpFileLoader(FatalErrorHandler onError = StopWithError) : onError_(std::move(onError)) {}
   QPixmap Load(const QString& file) override;
 
  private:
+  struct Loaded {
+    struct stat status;  // of the file as it was read
+    QPixmap picture;
+  };
   FatalErrorHandler onError_;
+  std::map<QString, Loaded> cache_;
 };
+
+// Those of `files` in `folder` that are not plain files open for reading.
+QStringList UnreadablePictures(const QDir& folder, const QStringList& files);
+
+// Before the first window: one message naming the working folder and every one of `files` that is
+// missing from it or cannot be read there.
+void RequirePictures(const QStringList& files, const FatalErrorHandler& onError = StopWithError);
 
 enum class BuiltinPicture {
   none,

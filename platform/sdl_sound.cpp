@@ -1,16 +1,20 @@
 #include "sdl_sound.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <numbers>
 #include <optional>
 #include <string>
 #include <thread>
 #include <utility>
+
+#include "wav_check.h"
 
 namespace brambix {
 namespace {
@@ -30,25 +34,41 @@ constexpr int kDeviceBufferFrames = 512;
 constexpr std::uint64_t kConvertBlock = 4096;
 // A device that stalls must not hold up a synchronous sound for good.
 constexpr auto kLongestDrainDelay = 250ms;
+// How long the device stays open after a sound has ended, for the next click's sound.
+constexpr auto kIdleBeforeClosing = 500ms;
 
 std::chrono::nanoseconds DurationOf(std::size_t frames, int rate) {
   return std::chrono::nanoseconds(static_cast<std::int64_t>(frames) * 1'000'000'000 / rate);
 }
 
+struct FileStart {
+  std::vector<char> bytes;
+  std::uint64_t fileBytes;
+};
+
 // The start of a plain file; nothing for a missing file, and nothing for a pipe or a device
-// under the name, which could block or never end.
-std::optional<std::vector<char>> ReadFileStart(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error || size == 0) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<char> bytes(static_cast<std::size_t>(std::min(size, kLargestRead)));
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
+// under the name, which could block or never end. Opened without waiting, then looked at.
+std::optional<FileStart> ReadFileStart(const std::string& path) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return std::nullopt;
+  struct Closing {
+    int descriptor;
+    ~Closing() { ::close(descriptor); }
+  } const closing{descriptor};
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0) return std::nullopt;
+  const auto size = static_cast<std::uint64_t>(status.st_size);
+  std::vector<char> bytes(static_cast<std::size_t>(std::min<std::uint64_t>(size, kLargestRead)));
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t read = ::read(descriptor, bytes.data() + got, bytes.size() - got);
+    if (read < 0 && errno == EINTR) continue;
+    if (read <= 0) break;
+    got += static_cast<std::size_t>(read);
+  }
+  bytes.resize(got);
   if (bytes.empty()) return std::nullopt;
-  return bytes;
+  return FileStart{std::move(bytes), size};
 }
 
 // Moves what the converter has ready into `out`, never past the longest sound.
@@ -96,9 +116,9 @@ std::optional<SoundSamples> Convert(const SDL_AudioSpec& format, const Uint8* da
 
 // The sound in a .wav file, or nothing when the file is missing or cannot be played.
 std::optional<SoundSamples> LoadWav(const std::string& path) {
-  const std::optional<std::vector<char>> bytes = ReadFileStart(path);
-  if (!bytes) return std::nullopt;
-  SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  std::optional<FileStart> file = ReadFileStart(path);
+  if (!file || !FitWavChunks(file->bytes, file->fileBytes)) return std::nullopt;
+  SDL_RWops* source = SDL_RWFromConstMem(file->bytes.data(), static_cast<int>(file->bytes.size()));
   if (source == nullptr) return std::nullopt;
   SDL_AudioSpec format{};
   Uint8* data = nullptr;
@@ -115,10 +135,8 @@ struct OpenedDevice {
   int buffer_frames = 0;
 };
 
-// Opens the default device of whichever driver SDL picks now; on failure leaves SDL's audio
-// subsystem as it found it.
-std::optional<OpenedDevice> OpenDevice() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::nullopt;
+// Opens the default device of the driver SDL's audio subsystem runs on, playing at once.
+std::optional<OpenedDevice> OpenDefaultDevice() {
   SDL_AudioSpec wanted{};
   wanted.freq = kSoundRate;
   wanted.format = AUDIO_S16SYS;
@@ -127,12 +145,18 @@ std::optional<OpenedDevice> OpenDevice() {
   SDL_AudioSpec obtained{};
   // No changes allowed: SDL converts to whatever the hardware needs behind the scenes.
   const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-  if (id == 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return std::nullopt;
-  }
+  if (id == 0) return std::nullopt;
   SDL_PauseAudioDevice(id, 0);
   return OpenedDevice{id, obtained.samples};
+}
+
+// Starts SDL's audio subsystem on whichever driver SDL picks now and opens its default device;
+// on failure leaves the subsystem as it found it.
+std::optional<OpenedDevice> OpenDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::nullopt;
+  std::optional<OpenedDevice> device = OpenDefaultDevice();
+  if (!device) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return device;
 }
 
 }  // namespace
@@ -174,27 +198,67 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open() {
 }
 
 SdlAudioOutput::SdlAudioOutput(std::uint32_t device, std::chrono::nanoseconds device_buffer)
-    : device_(device), device_buffer_(device_buffer) {}
+    : device_(device), device_buffer_(device_buffer), ends_at_(steady_clock::now()),
+      closer_([this] { CloseWhenIdle(); }) {}
 
 SdlAudioOutput::~SdlAudioOutput() {
-  SDL_CloseAudioDevice(device_);
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  closer_.join();
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlAudioOutput::CloseWhenIdle() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    // Sleeps until the device has been idle long enough, or for good while it is closed.
+    changed_.wait(lock, [&] { return stopping_ || device_ != 0; });
+    if (stopping_) return;
+    const auto idle_from = [&] { return ends_at_ + device_buffer_ + kLongestDrainDelay + kIdleBeforeClosing; };
+    if (changed_.wait_until(lock, idle_from(), [&] { return stopping_; })) return;
+    // A sound started meanwhile has moved the end on: then the wait begins again.
+    if (device_ != 0 && steady_clock::now() >= idle_from()) {
+      SDL_CloseAudioDevice(device_);
+      device_ = 0;
+    }
+  }
+}
+
 void SdlAudioOutput::Start(std::span<const std::int16_t> samples) {
-  // Under the device lock the mixer never hears the gap between the old sound and the new.
-  SDL_LockAudioDevice(device_);
-  SDL_ClearQueuedAudio(device_);
-  SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size_bytes()));
-  SDL_UnlockAudioDevice(device_);
-  ends_at_ = steady_clock::now() + DurationOf(samples.size(), kSoundRate);
+  {
+    std::lock_guard lock(mutex_);
+    if (device_ == 0) {
+      // The driver stays as it was chosen; only its device went idle.
+      if (const std::optional<OpenedDevice> device = OpenDefaultDevice()) device_ = device->id;
+    }
+    if (device_ != 0) {
+      // Under the device lock the mixer never hears the gap between the old sound and the new.
+      SDL_LockAudioDevice(device_);
+      SDL_ClearQueuedAudio(device_);
+      SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size_bytes()));
+      SDL_UnlockAudioDevice(device_);
+    }
+    ends_at_ = steady_clock::now() + DurationOf(samples.size(), kSoundRate);
+  }
+  changed_.notify_all();
 }
 
 void SdlAudioOutput::AwaitEnd() {
-  std::this_thread::sleep_until(ends_at_);
+  std::unique_lock lock(mutex_);
+  const auto ends_at = ends_at_;
+  lock.unlock();
+  std::this_thread::sleep_until(ends_at);
   // The device sets the pace; it may lag the clock a little.
-  const auto give_up = ends_at_ + kLongestDrainDelay;
-  while (SDL_GetQueuedAudioSize(device_) > 0 && steady_clock::now() < give_up) {
+  const auto give_up = ends_at + kLongestDrainDelay;
+  for (;;) {
+    lock.lock();
+    const bool draining = device_ != 0 && SDL_GetQueuedAudioSize(device_) > 0;
+    lock.unlock();
+    if (!draining || steady_clock::now() >= give_up) break;
     std::this_thread::sleep_for(1ms);
   }
   // The last chunk taken from the queue is still being heard.

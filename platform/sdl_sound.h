@@ -3,9 +3,12 @@
 // format, then handed to an output that plays it at once.
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
+#include <thread>
 #include <vector>
 
 #include "sound.h"
@@ -30,7 +33,9 @@ class AudioOutput {
   virtual void AwaitEnd() = 0;
 };
 
-// One SDL audio device, opened once and kept. Owns SDL's audio subsystem while it lives.
+// One SDL audio device. Owns SDL's audio subsystem while it lives. The device is closed a moment
+// after the last sound has ended and opened again for the next: SDL's mixing thread wakes for
+// every chunk of the device, silent ones included, even while the device is paused.
 class SdlAudioOutput final : public AudioOutput {
  public:
   // Tries the configured audio driver, then SDL's silent "dummy" driver; nothing if both fail.
@@ -44,10 +49,15 @@ class SdlAudioOutput final : public AudioOutput {
 
  private:
   SdlAudioOutput(std::uint32_t device, std::chrono::nanoseconds device_buffer);
+  void CloseWhenIdle();
 
-  std::uint32_t device_;
+  std::mutex mutex_;  // over the device and the times below
+  std::condition_variable changed_;
+  std::uint32_t device_;  // 0 while closed
   std::chrono::nanoseconds device_buffer_;  // how long the device holds a mixed chunk
   std::chrono::steady_clock::time_point ends_at_{};
+  bool stopping_ = false;
+  std::thread closer_;
 };
 
 class SdlSoundPlayer final : public SoundPlayer {

@@ -1,16 +1,29 @@
 #include "sound_module.h"
 
-#include <QLibrary>
+#include <dlfcn.h>
+
 #include <cstdio>
+#include <system_error>
 
 namespace brambix {
 
-std::unique_ptr<SoundPlayer> LoadSoundModule(const QString& path) {
-  // Never unloaded: the player's code lives in it for as long as the program runs.
-  QLibrary module(path);
-  const auto entry = reinterpret_cast<SoundModuleEntry>(module.resolve(kSoundModuleEntry));
+std::filesystem::path SoundModuleBesideProgram() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  // Without /proc the module is looked for by its bare name, and not found: the game is silent.
+  return error ? std::filesystem::path(kSoundModuleName) : program.parent_path() / kSoundModuleName;
+}
+
+std::unique_ptr<SoundPlayer> LoadSoundModule(const std::filesystem::path& path) {
+  // The path's own bytes: Qt's library loader takes text, and a folder whose name is no valid
+  // text would be lost on the way. Never unloaded: the player's code lives in it for as long as
+  // the program runs.
+  void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  const auto entry =
+      module != nullptr ? reinterpret_cast<SoundModuleEntry>(::dlsym(module, kSoundModuleEntry)) : nullptr;
   if (entry == nullptr) {
-    std::fprintf(stderr, "brambix: playing no sound: %s\n", module.errorString().toLocal8Bit().constData());
+    const char* why = ::dlerror();
+    std::fprintf(stderr, "brambix: playing no sound: %s\n", why != nullptr ? why : "no player in the module");
     return nullptr;
   }
   return std::unique_ptr<SoundPlayer>(entry());

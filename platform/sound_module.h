@@ -1,7 +1,7 @@
 #pragma once
 // The sound module: the SDL2 sound player, kept in a library of its own beside the program.
 
-#include <QString>
+#include <filesystem>
 #include <memory>
 
 #include "sound.h"
@@ -14,8 +14,12 @@ inline constexpr const char* kSoundModuleName = "brambix-sound.so";
 inline constexpr const char* kSoundModuleEntry = "BrambixMakeSoundPlayer";
 using SoundModuleEntry = SoundPlayer* (*)();
 
+// Where the module stands: beside the running program's real file, whatever bytes its folder's
+// name is made of (a name that is no valid text is still a path).
+std::filesystem::path SoundModuleBesideProgram();
+
 // Loads the module at `path` and makes its player. Without the module the game plays silently,
 // and says so once on standard error.
-std::unique_ptr<SoundPlayer> LoadSoundModule(const QString& path);
+std::unique_ptr<SoundPlayer> LoadSoundModule(const std::filesystem::path& path);
 
 }  // namespace brambix

@@ -57,6 +57,12 @@ MatchWindow::MatchWindow(const FormSpec& form, const MatchRoles& roles, Services
   connect(controls_.reset, &QPushButton::clicked, this, &MatchWindow::ResetGame);
 }
 
+QStringList MatchWindow::PictureFiles() {
+  QStringList files{kClosedBox, kOpenedBox, kEmptyReveal};
+  for (const ItemInfo& item : kItemTable) files << ToQString(item.picture);
+  return files;
+}
+
 void MatchWindow::Load() {
   board_.Deal(services_.random);
   PlaceBoxes();

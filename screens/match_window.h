@@ -22,6 +22,9 @@ class MatchWindow : public GameWindow {
   // The first showing deals the board before the window is drawn.
   void Load() override;
 
+  // Every picture file the match windows show, read by bare name from the working folder.
+  static QStringList PictureFiles();
+
   const Board& GameBoard() const { return board_; }
   const Scoreboard& Scores() const { return scoreboard_; }
   PictureButton* Box(BoxId box) const { return controls_.boxes[IndexOf(box)]; }

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "game.h"
+#include "match_window.h"
 #include "background_sound.h"
 #include "command_line.h"
 #include "first_paint.h"
@@ -26,14 +27,15 @@ int main(int argc, char** argv) {
   const std::jthread fontWarmUp(brambix::WarmUpFonts);
   // Every window but one is hidden at any time; the game ends only by "The End!" or a frame close.
   QApplication::setQuitOnLastWindowClosed(false);
+  // Without its pictures the game cannot be played: said before the first window, not at the first box.
+  brambix::RequirePictures(brambix::MatchWindow::PictureFiles());
 
   brambix::Lifetime lifetime;
   // Leaves every event loop at once, nested pauses included.
   QObject::connect(&lifetime, &brambix::Lifetime::endingStarted, &app, [] { QCoreApplication::exit(); });
   // The sound module loads, and the sound device opens, on the sound thread once the first
   // window is drawn; the first sound, asked for meanwhile, plays then.
-  const QString soundModule = QCoreApplication::applicationDirPath() + '/' + brambix::kSoundModuleName;
-  brambix::BackgroundSoundPlayer sound([soundModule] { return brambix::LoadSoundModule(soundModule); });
+  brambix::BackgroundSoundPlayer sound([] { return brambix::LoadSoundModule(brambix::SoundModuleBesideProgram()); });
   const brambix::AfterFirstPaint beginSound([&sound] { sound.Begin(); });
   brambix::SystemServices services(sound, lifetime);
   // The M key, in every window; --mute starts the game silent.

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <algorithm>
@@ -63,10 +64,10 @@ QByteArray contentsOf(const QString& path) {
   return file.readAll();
 }
 
-quint32 littleEndian(const QByteArray& bytes, qsizetype at, int size) {
-  quint32 value = 0;
-  for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<quint8>(bytes.at(at + i));
-  return value;
+template <typename T>
+quint32 littleEndian(const QByteArray& bytes, qsizetype at) {
+  if (at < 0 || at + qsizetype{sizeof(T)} > bytes.size()) return 0;
+  return qFromLittleEndian<T>(bytes.constData() + at);
 }
 
 // The samples of a 16-bit mono .wav as the maker writes it (header checked by soundIsShortMonoPcm),
@@ -90,15 +91,15 @@ class Bitmap {
       return std::nullopt;
     };
     if (bytes.size() < 54 || !bytes.startsWith("BM")) return fail("no bitmap header");
-    if (littleEndian(bytes, 2, 4) != static_cast<quint32>(bytes.size())) return fail("file size field is wrong");
-    if (littleEndian(bytes, 14, 4) != 40) return fail("not a BITMAPINFOHEADER");
-    if (littleEndian(bytes, 26, 2) != 1 || littleEndian(bytes, 28, 2) != 24) return fail("not 24 bits per pixel");
-    if (littleEndian(bytes, 30, 4) != 0) return fail("compressed");
+    if (littleEndian<quint32>(bytes, 2) != static_cast<quint32>(bytes.size())) return fail("file size field is wrong");
+    if (littleEndian<quint32>(bytes, 14) != 40) return fail("not a BITMAPINFOHEADER");
+    if (littleEndian<quint16>(bytes, 26) != 1 || littleEndian<quint16>(bytes, 28) != 24) return fail("not 24 bits per pixel");
+    if (littleEndian<quint32>(bytes, 30) != 0) return fail("compressed");
     Bitmap bitmap;
-    bitmap.width_ = static_cast<qint32>(littleEndian(bytes, 18, 4));
-    bitmap.height_ = static_cast<qint32>(littleEndian(bytes, 22, 4));
+    bitmap.width_ = static_cast<qint32>(littleEndian<quint32>(bytes, 18));
+    bitmap.height_ = static_cast<qint32>(littleEndian<quint32>(bytes, 22));
     if (bitmap.width_ <= 0 || bitmap.height_ <= 0) return fail("not a bottom-up picture");
-    bitmap.offset_ = littleEndian(bytes, 10, 4);
+    bitmap.offset_ = littleEndian<quint32>(bytes, 10);
     bitmap.stride_ = (3 * bitmap.width_ + 3) / 4 * 4;
     if (bitmap.offset_ + qsizetype{bitmap.stride_} * bitmap.height_ != bytes.size())
       return fail("pixel rows do not fill the file");
@@ -112,7 +113,7 @@ class Bitmap {
   // 0xRRGGBB at (x, y) counted from the top left.
   quint32 pixel(int x, int y) const {
     const qsizetype at = offset_ + qsizetype{height_ - 1 - y} * stride_ + 3 * x;
-    return littleEndian(bytes_, at, 3);
+    return littleEndian<quint16>(bytes_, at) | littleEndian<quint8>(bytes_, at + 2) << 16;
   }
 
   bool allWhite(int top, int bottom) const {
@@ -223,16 +224,16 @@ class AssetsTest : public QObject {
     QFETCH(double, maxSeconds);
     const QByteArray wav = contentsOf(madeDir(Folder::assets) + '/' + name);
     QVERIFY(wav.size() >= 44 && wav.startsWith("RIFF") && wav.mid(8, 4) == "WAVE");
-    QCOMPARE(littleEndian(wav, 4, 4), static_cast<quint32>(wav.size() - 8));
+    QCOMPARE(littleEndian<quint32>(wav, 4), static_cast<quint32>(wav.size() - 8));
     QCOMPARE(wav.mid(12, 4), QByteArray("fmt "));
-    QCOMPARE(littleEndian(wav, 20, 2), 1u);  // PCM
-    QCOMPARE(littleEndian(wav, 22, 2), 1u);  // mono
-    const quint32 rate = littleEndian(wav, 24, 4);
+    QCOMPARE(littleEndian<quint16>(wav, 20), 1u);  // PCM
+    QCOMPARE(littleEndian<quint16>(wav, 22), 1u);  // mono
+    const quint32 rate = littleEndian<quint32>(wav, 24);
     QVERIFY(rate >= 8000);
-    QCOMPARE(littleEndian(wav, 32, 2), 2u);   // bytes per sample
-    QCOMPARE(littleEndian(wav, 34, 2), 16u);  // bits per sample
+    QCOMPARE(littleEndian<quint16>(wav, 32), 2u);   // bytes per sample
+    QCOMPARE(littleEndian<quint16>(wav, 34), 16u);  // bits per sample
     QCOMPARE(wav.mid(36, 4), QByteArray("data"));
-    const quint32 dataSize = littleEndian(wav, 40, 4);
+    const quint32 dataSize = littleEndian<quint32>(wav, 40);
     QCOMPARE(qsizetype{44} + dataSize, wav.size());
     const double seconds = dataSize / 2.0 / rate;
     QVERIFY2(seconds > 0.05 && seconds <= maxSeconds, qPrintable(QString::number(seconds) + " s"));

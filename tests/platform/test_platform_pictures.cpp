@@ -9,10 +9,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <limits>
 
+#include <sys/stat.h>
+
+#include "bmp_forms.h"
+#include "bmp_reading.h"
+#include "child_limits.h"
 #include "pictures.h"
 
 using namespace brambix;
+using namespace brambix::testing;
 
 namespace {
 
@@ -50,6 +57,21 @@ QByteArray Garbage() {
   return bytes;
 }
 
+// A picture whose every pixel differs from its neighbours, so rows in the wrong order show.
+QByteArray PatternBmp(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB888);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) image.setPixelColor(x, y, QColor(x * 13 % 256, y * 29 % 256, (x + y) * 7 % 256));
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "BMP");
+  return bytes;
+}
+
+enum class Entry { file, pipe, link, folder };
+
 void Write(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   QVERIFY(file.open(QIODevice::WriteOnly));
@@ -57,6 +79,8 @@ void Write(const QString& path, const QByteArray& bytes) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Entry)
 
 class PicturesTest : public QObject {
   Q_OBJECT
@@ -76,6 +100,107 @@ class PicturesTest : public QObject {
     QCOMPARE(picture.toImage().pixelColor(3, 3), QColor(230, 140, 20));
   }
 
+  // Every form of the format that Qt's reader draws as it is stored.
+  void everyFormQtReadsIsShown_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray plain = PatternBmp(13, 7);
+    QTest::newRow("plain") << plain;
+    QTest::newRow("stored top-down") << TopDownBmp(plain);
+    QTest::newRow("OS/2 1.x header") << Os2Bmp(plain);
+    QTest::newRow("OS/2 2.x header") << LongerHeaderBmp(plain, 64);
+    QTest::newRow("version 4 header") << LongerHeaderBmp(plain, 108);
+    QTest::newRow("version 5 header") << LongerHeaderBmp(plain, 124);
+  }
+  void everyFormQtReadsIsShown() {
+    QFETCH(QByteArray, bytes);
+    Write("Eye.bmp", bytes);
+    QStringList errors;
+    BmpFileLoader loader([&](const QString& message) { errors << message; });
+    const QImage shown = loader.Load("Eye.bmp").toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+    QCOMPARE(shown, QImage::fromData(PatternBmp(13, 7), "BMP").convertToFormat(QImage::Format_RGB32));
+  }
+
+  // Where the pixels end, by each header size the format has: a file shorter is cut short.
+  void pixelDataEndsWhereTheHeaderSays_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("height");
+    const QByteArray plain = PatternBmp(13, 7);  // rows of 40 bytes: 13 pixels of 3, padded
+    QTest::newRow("12 bytes, OS/2 1.x") << Os2Bmp(plain) << qint64{7};
+    QTest::newRow("40 bytes") << plain << qint64{7};
+    QTest::newRow("40 bytes, top-down") << TopDownBmp(plain) << qint64{-7};
+    for (quint32 size : {52u, 56u, 64u, 108u, 124u}) {
+      QTest::addRow("%u bytes", size) << LongerHeaderBmp(plain, size) << qint64{7};
+    }
+  }
+  void pixelDataEndsWhereTheHeaderSays() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, height);
+    const std::optional<BmpHeader> header = BmpHeader::Read(bytes);
+    QVERIFY(header);
+    QCOMPARE(header->width, 13);
+    QCOMPARE(header->height, height);
+    QCOMPARE(header->bitsPerPixel, 24u);
+    QCOMPARE(header->PixelDataEnd(), std::optional<quint64>(bytes.size()));
+    QVERIFY(header->PixelDataFits(bytes.size()));
+    QVERIFY(!header->PixelDataFits(bytes.size() - 1));
+  }
+
+  // Figures no file of the game comes near are refused, never overflowing on the way.
+  void absurdHeaderFiguresOverflowNothing_data() {
+    QTest::addColumn<qint64>("width");
+    QTest::addColumn<qint64>("height");
+    QTest::addColumn<quint32>("bits");
+    QTest::addColumn<quint64>("offset");
+    QTest::newRow("widest and tallest") << qint64{0x7fffffff} << qint64{0x7fffffff} << 32u << quint64{54};
+    QTest::newRow("most bits per pixel") << qint64{0x7fffffff} << qint64{-0x7fffffff} << 0xffffu << quint64{54};
+    QTest::newRow("data past the end of numbers") << qint64{16} << qint64{16} << 24u << ~quint64{0};
+  }
+  void absurdHeaderFiguresOverflowNothing() {
+    QFETCH(qint64, width);
+    QFETCH(qint64, height);
+    QFETCH(quint32, bits);
+    QFETCH(quint64, offset);
+    const BmpHeader header{40, offset, width, height, bits, BmpHeader::kUncompressed, 0};
+    QVERIFY(!header.PixelDataFits(std::numeric_limits<qint64>::max()));
+  }
+
+  // Ten open boxes show one picture: while the file is unchanged they share one decoded copy.
+  void unchangedFileSharesOneCopy() {
+    Write("nblock.bmp", ValidBmp());
+    QStringList errors;
+    BmpFileLoader loader([&](const QString& message) { errors << message; });
+    const QPixmap first = loader.Load("nblock.bmp");
+    const QPixmap second = loader.Load("nblock.bmp");
+    QCOMPARE(second.cacheKey(), first.cacheKey());
+    Write("nblock.bmp", Encoded(16, 16, Qt::darkGreen, "BMP"));
+    const QPixmap changed = loader.Load("nblock.bmp");
+    QVERIFY(changed.cacheKey() != first.cacheKey());
+    QCOMPARE(changed.toImage().pixelColor(3, 3), QColor(Qt::darkGreen));
+    QVERIFY(QFile::remove("nblock.bmp"));
+    QVERIFY(loader.Load("nblock.bmp").isNull());
+    QCOMPARE(errors.size(), 1);
+  }
+
+  // Before the first window: every picture that is not a plain readable file, named at once.
+  void unreadablePicturesAreNamedTogether() {
+    Write("block.bmp", ValidBmp());
+    Write("Star.bmp", QByteArray("not looked into before it is shown"));
+    QVERIFY(QFile::link("/dev/zero", "POW.bmp"));
+    QFile::remove("Eye.bmp");
+    QVERIFY(QDir().mkdir("Eye.bmp"));
+    QCOMPARE(UnreadablePictures(QDir::current(), {"block.bmp", "POW.bmp", "Star.bmp", "skull.bmp", "Eye.bmp"}),
+             QStringList({"POW.bmp", "skull.bmp", "Eye.bmp"}));
+    QStringList errors;
+    RequirePictures({"block.bmp", "skull.bmp"}, [&](const QString& message) { errors << message; });
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.front().contains(QDir::currentPath()) && errors.front().contains("skull.bmp") &&
+                 !errors.front().contains("block.bmp"),
+             qPrintable(errors.front()));
+    QVERIFY(QFile::remove("POW.bmp"));
+    QVERIFY(QDir().rmdir("Eye.bmp"));
+  }
+
   void brokenPictureIsAnErrorNamingTheFile_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("present");
@@ -86,6 +211,9 @@ class PicturesTest : public QObject {
     QTest::newRow("random bytes") << Garbage() << true;
     QTest::newRow("a PNG under the name") << PngBytes() << true;
     QTest::newRow("huge size in the header") << HugeHeaderBmp() << true;
+    QTest::newRow("OS/2 header, cut short") << Os2Bmp(ValidBmp()).chopped(48) << true;
+    QTest::newRow("top-down, cut short") << TopDownBmp(ValidBmp()).chopped(48) << true;
+    QTest::newRow("version 5 header, cut short") << LongerHeaderBmp(ValidBmp(), 124).chopped(48) << true;
   }
   void brokenPictureIsAnErrorNamingTheFile() {
     QFETCH(QByteArray, bytes);
@@ -100,19 +228,42 @@ class PicturesTest : public QObject {
   }
 
   // The game's own handler: a message box and a line on standard error, then a non-zero exit.
+  // In a child process with its memory bounded: a pipe would hold open() for good, and a device
+  // never ends.
   void brokenPictureStopsTheProgram_data() {
+    QTest::addColumn<Entry>("entry");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("present");
-    QTest::newRow("missing") << QByteArray() << false;
-    QTest::newRow("random bytes") << Garbage() << true;
+    QTest::newRow("missing") << Entry::file << QByteArray() << false;
+    QTest::newRow("random bytes") << Entry::file << Garbage() << true;
+    QTest::newRow("a pipe") << Entry::pipe << QByteArray() << true;
+    QTest::newRow("a link to /dev/zero") << Entry::link << QByteArray("/dev/zero") << true;
+    QTest::newRow("a link to /dev/urandom") << Entry::link << QByteArray("/dev/urandom") << true;
+    QTest::newRow("a folder") << Entry::folder << QByteArray() << true;
   }
   void brokenPictureStopsTheProgram() {
+    QFETCH(Entry, entry);
     QFETCH(QByteArray, bytes);
     QFETCH(bool, present);
-    if (present) Write("nblock.bmp", bytes);
+    if (present) {
+      switch (entry) {
+        case Entry::file: Write("nblock.bmp", bytes); break;
+        case Entry::pipe: QCOMPARE(mkfifo("nblock.bmp", 0600), 0); break;
+        case Entry::link: QVERIFY(QFile::link(QString::fromLatin1(bytes), "nblock.bmp")); break;
+        case Entry::folder: QVERIFY(QDir().mkdir("nblock.bmp")); break;
+      }
+    }
+    const auto removeEntry = qScopeGuard([] {
+      if (!QFile::remove("nblock.bmp")) QDir().rmdir("nblock.bmp");
+    });
     QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    LimitChildMemory(probe, environment);
+    probe.setProcessEnvironment(environment);
     probe.start(PICTURE_PROBE, {"nblock.bmp"});
-    QVERIFY(probe.waitForFinished(20000));
+    const bool ended = probe.waitForFinished(20000);
+    if (!ended) probe.kill();
+    QVERIFY2(ended, "still running after 20 s");
     QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
     QCOMPARE(probe.exitCode(), 1);
     QVERIFY(probe.readAllStandardError().contains("\"nblock.bmp\""));

@@ -101,6 +101,16 @@ qsizetype CountLevel(const std::vector<qint16>& heard, qint16 level, std::size_t
 
 enum class Entry { missing, file, pipe };
 
+// SDL's mixing threads in this process, one for each open device.
+int SdlMixingThreads() {
+  int count = 0;
+  for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+    if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("SDLAudio")) ++count;
+  }
+  return count;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Entry)
@@ -154,9 +164,6 @@ class TestSound : public QObject {
         << Wav({.rate = 11025, .bits = 8}, QByteArray(1102, '\xc0')) << 4408 << 16384;
     QTest::newRow("floating point at 48 kHz")
         << Wav({.encoding = 3, .rate = 48000, .bits = 32}, Float32(0.25f).repeated(4800)) << 4410 << 8192;
-    QTest::newRow("data cut short of its header") << Wav({.declared_data = 17640}, Level16(4410, 700)) << 4410 << 700;
-    QTest::newRow("absurd data size in the header")
-        << Wav({.declared_data = 0xfffffff0u}, Level16(4410, 700)) << 4410 << 700;
     QTest::newRow("longer than any sound is played")
         << Wav({.rate = 8000, .bits = 8}, QByteArray(40 * 8000, '\xc0')) << 30 * kRate << 16384;
   }
@@ -199,6 +206,11 @@ class TestSound : public QObject {
     QTest::newRow("another format") << Entry::file << QByteArray("fLaC\0\0\0\x22", 8) + garbage;
     QTest::newRow("RIFF but no wave") << Entry::file << "RIFF" + Le32(4 + 4096) + "AVI " + garbage;
     QTest::newRow("no data chunk") << Entry::file << good.left(36);
+    // A chunk claiming more than the file holds: SDL would allocate all it claims.
+    QTest::newRow("data cut short of its header") << Entry::file << Wav({.declared_data = 17640}, Level16(4410, 700));
+    QTest::newRow("absurd data size in the header")
+        << Entry::file << Wav({.declared_data = 0xfffffff0u}, Level16(4410, 700));
+    QTest::newRow("format chunk past the end") << Entry::file << good.left(16) + Le32(0x7fffff00u) + good.mid(20);
     QTest::newRow("empty data chunk") << Entry::file << Wav({}, {});
     QTest::newRow("no channels") << Entry::file << Wav({.channels = 0}, Level16(2205, 1000));
     QTest::newRow("no sample rate") << Entry::file << Wav({.rate = 0}, Level16(2205, 1000));
@@ -225,6 +237,25 @@ class TestSound : public QObject {
 
     QCOMPARE(heard.started.size(), 1u);
     QVERIFY(heard.started.front() == DefaultTone());
+  }
+
+  // The mixing thread wakes for every chunk of an open device, silent ones too: idle, the game
+  // keeps none open, and the next sound opens it again.
+  void deviceClosesWhileNothingPlays() {
+    WriteFile("after.wav", LevelWav(100ms, 1200));
+    std::vector<qint16> heard;
+    HearThroughDisk(
+        [&](SoundPlayer& player) {
+          // The thread names itself once it runs.
+          QTRY_COMPARE_WITH_TIMEOUT(SdlMixingThreads(), 1, 1000);
+          player.Play("no such sound.wav", SoundMode::sync);
+          QTRY_COMPARE_WITH_TIMEOUT(SdlMixingThreads(), 0, 3000);
+          player.Play("after.wav", SoundMode::async);
+          QTRY_COMPARE_WITH_TIMEOUT(SdlMixingThreads(), 1, 1000);
+          std::this_thread::sleep_for(150ms);
+        },
+        heard);
+    QVERIFY2(CountLevel(heard, 1200) >= FramesIn(100ms) * 9 / 10, qPrintable(QString::number(CountLevel(heard, 1200))));
   }
 
   void defaultToneIsAShortSoftBeep() {

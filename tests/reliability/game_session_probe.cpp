@@ -155,6 +155,9 @@ int main(int argc, char** argv) {
   QObject::connect(&dismiss, &QTimer::timeout, &DismissMessageBoxes);
   dismiss.start(20);
 
+  // As the game does before its first window.
+  RequirePictures(MatchWindow::PictureFiles());
+
   Lifetime lifetime;
   QObject::connect(&lifetime, &Lifetime::endingStarted, &app, [] { QCoreApplication::exit(); });
   // The game plays through a sound thread, where a newer sound may replace one not yet begun;

@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+#include "child_limits.h"
+
 namespace brambix::testing {
 
 struct SessionJob {
@@ -65,7 +67,8 @@ struct SessionRun {
   }
 };
 
-// Runs every job, at most `parallel` at a time; a job still running after `limit` is killed.
+// Runs every job, at most `parallel` at a time, each with its memory bounded; a job still running
+// after `limit` is killed.
 inline std::vector<SessionRun> RunSessions(const std::vector<SessionJob>& jobs, int parallel,
                                            std::chrono::milliseconds limit) {
   std::vector<SessionRun> runs(jobs.size());
@@ -94,8 +97,8 @@ inline std::vector<SessionRun> RunSessions(const std::vector<SessionJob>& jobs, 
       environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
       environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
       for (const auto& [name, value] : jobs[i].environment) environment.insert(name, value);
+      LimitChildMemory(*process, environment, jobs[i].inChild);
       process->setProcessEnvironment(environment);
-      if (jobs[i].inChild) process->setChildProcessModifier(jobs[i].inChild);
       QObject::connect(process.get(), &QProcess::finished, &loop, [&, i] {
         runs[i].started = true;
         finish(i);

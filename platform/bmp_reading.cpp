@@ -1,0 +1,112 @@
+#include "bmp_reading.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QtEndian>
+#include <limits>
+
+namespace brambix {
+namespace {
+
+constexpr qsizetype kFileHeaderBytes = 14;
+// The information header's first four fields in the 12-byte OS/2 form: 16-bit sides.
+constexpr quint32 kCoreHeader = 12;
+// The Windows form, whose three colour masks follow it when the pixels are bit fields.
+constexpr quint32 kInfoHeader = 40;
+constexpr quint32 kMaskBytes = 12;
+
+template <typename T>
+T At(QByteArrayView bytes, qsizetype offset) {
+  return qFromLittleEndian<T>(bytes.data() + offset);
+}
+
+bool KnownHeaderSize(quint32 size) {
+  switch (size) {
+    case 12:   // OS/2 1.x
+    case 40:   // Windows 3
+    case 52:   // with the red, green and blue masks
+    case 56:   // with the alpha mask too
+    case 108:  // version 4
+    case 124:  // version 5
+      return true;
+    default:
+      return size >= 16 && size <= 64;  // OS/2 2.x: 16 bytes, or more of its 64, as the writer chose
+  }
+}
+
+// a * b + c, or nothing when it would not fit in 64 bits.
+std::optional<quint64> MultiplyAdd(quint64 a, quint64 b, quint64 c) {
+  quint64 product = 0;
+  quint64 sum = 0;
+  if (__builtin_mul_overflow(a, b, &product) || __builtin_add_overflow(product, c, &sum)) return std::nullopt;
+  return sum;
+}
+
+}  // namespace
+
+std::optional<BmpHeader> BmpHeader::Read(QByteArrayView bytes) {
+  if (bytes.size() < kFileHeaderBytes + 4 || !bytes.startsWith("BM")) return std::nullopt;
+  const auto size = At<quint32>(bytes, kFileHeaderBytes);
+  if (!KnownHeaderSize(size) || bytes.size() < kFileHeaderBytes + static_cast<qsizetype>(size)) return std::nullopt;
+  BmpHeader header{size, At<quint32>(bytes, 10), 0, 0, 0, kUncompressed, 0};
+  if (size == kCoreHeader) {
+    // Read as Qt reads them: signed, so that a side past 32767 reads as Qt will draw it.
+    header.width = At<qint16>(bytes, 18);
+    header.height = At<qint16>(bytes, 20);
+    header.bitsPerPixel = At<quint16>(bytes, 24);
+    return header;
+  }
+  header.width = At<qint32>(bytes, 18);
+  header.height = At<qint32>(bytes, 22);
+  header.bitsPerPixel = At<quint16>(bytes, 28);
+  if (size >= 20) header.compression = At<quint32>(bytes, 30);
+  if (size >= 36) header.coloursUsed = At<quint32>(bytes, 46);
+  return header;
+}
+
+std::optional<quint64> BmpHeader::PixelDataEnd() const {
+  if (compression != kUncompressed && compression != kBitFields) return std::nullopt;
+  if (width <= 0 || height == 0 || height == std::numeric_limits<qint32>::min()) return std::nullopt;
+  // The colour table, and the masks where the 40-byte header leaves them out, come before the
+  // pixels; a data offset pointing inside them is a broken one, and the pixels follow them.
+  quint64 colours = 0;
+  if (bitsPerPixel <= 8) colours = coloursUsed != 0 ? coloursUsed : quint64{1} << bitsPerPixel;
+  const quint64 masks = headerSize == kInfoHeader && compression == kBitFields ? kMaskBytes : 0;
+  const std::optional<quint64> tableEnd =
+      MultiplyAdd(colours, headerSize == kCoreHeader ? 3 : 4, kFileHeaderBytes + headerSize + masks);
+  if (!tableEnd) return std::nullopt;
+  const quint64 start = std::max(*tableEnd, dataOffset);
+  // Each row is padded to a whole number of 32-bit words.
+  const std::optional<quint64> rowBits = MultiplyAdd(static_cast<quint64>(width), bitsPerPixel, 31);
+  if (!rowBits) return std::nullopt;
+  const quint64 rowBytes = *rowBits / 32 * 4;
+  return MultiplyAdd(rowBytes, static_cast<quint64>(height < 0 ? -height : height), start);
+}
+
+bool BmpHeader::PixelDataFits(quint64 fileBytes) const {
+  if (compression != kUncompressed && compression != kBitFields) return true;
+  const std::optional<quint64> end = PixelDataEnd();
+  return end && *end <= fileBytes;
+}
+
+std::optional<QString> DecodeBmp(const QByteArray& bytes, QImage& image) {
+  const std::optional<BmpHeader> header = BmpHeader::Read(bytes);
+  QByteArray data = bytes;  // shares the bytes; the buffer only reads them
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "bmp");
+  reader.setDecideFormatFromContent(false);
+  if (!header || !reader.canRead()) return QStringLiteral("is not a readable .bmp file");
+  // The sides as the header gives them: a top-down picture's height is negative there.
+  if (header->width <= 0 || header->width > kMaxPictureSide || header->height == 0 ||
+      header->height < -kMaxPictureSide || header->height > kMaxPictureSide) {
+    return QStringLiteral("claims an impossible size");
+  }
+  if (!header->PixelDataFits(static_cast<quint64>(bytes.size()))) return QStringLiteral("is cut short");
+  QImage read = reader.read();
+  if (read.isNull()) return QStringLiteral("cannot be read: %1").arg(reader.errorString());
+  image = std::move(read);
+  return std::nullopt;
+}
+
+}  // namespace brambix

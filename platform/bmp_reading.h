@@ -1,0 +1,47 @@
+#pragma once
+// Reading .bmp files from bytes that may be anything: what the headers say about the pixels, read
+// without trusting a byte of them (every header size the format has, from the 12-byte OS/2 one to
+// the 124-byte fifth version), and the picture itself, through Qt's reader.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QImage>
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+namespace brambix {
+
+struct BmpHeader {
+  quint32 headerSize;  // of the information header after the 14-byte file header
+  quint64 dataOffset;  // where the file header says the pixels begin
+  qint64 width;
+  qint64 height;  // negative: the rows are stored top-down
+  quint32 bitsPerPixel;
+  quint32 compression;
+  quint32 coloursUsed;  // 0: as many as the bits per pixel allow
+
+  static constexpr quint32 kUncompressed = 0;
+  static constexpr quint32 kBitFields = 3;
+
+  // Nothing unless the bytes start with "BM" and hold a whole information header of a known size.
+  static std::optional<BmpHeader> Read(QByteArrayView bytes);
+
+  // Where the last row of pixels ends, for pictures stored a row after another; nothing for
+  // run-length data (its length is only known by decoding it), or where the figures overflow.
+  std::optional<quint64> PixelDataEnd() const;
+
+  // Qt draws a short file's missing rows as black; a truncated picture is a broken one here.
+  // Run-length data Qt checks itself.
+  bool PixelDataFits(quint64 fileBytes) const;
+};
+
+// No picture of the game comes near these; a file or header claiming more is a broken file.
+inline constexpr int kMaxPictureSide = 4096;
+inline constexpr qint64 kMaxPictureFileBytes = 64 * 1024 * 1024;
+
+// Decodes a whole .bmp file. Returns why it cannot be shown, as the end of a sentence naming the
+// file ("is cut short"), or nothing when it can and `image` holds it.
+std::optional<QString> DecodeBmp(const QByteArray& bytes, QImage& image);
+
+}  // namespace brambix
