@@ -34,8 +34,6 @@ constexpr int kDeviceBufferFrames = 512;
 constexpr std::uint64_t kConvertBlock = 4096;
 // A device that stalls must not hold up a synchronous sound for good.
 constexpr auto kLongestDrainDelay = 250ms;
-// How long the device stays open after a sound has ended, for the next click's sound.
-constexpr auto kIdleBeforeClosing = 500ms;
 
 std::chrono::nanoseconds DurationOf(std::size_t frames, int rate) {
   return std::chrono::nanoseconds(static_cast<std::int64_t>(frames) * 1'000'000'000 / rate);
@@ -182,7 +180,7 @@ const SoundSamples& DefaultTone() {
   return tone;
 }
 
-std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open() {
+std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(std::chrono::milliseconds idle_before_closing) {
   // Otherwise SDL takes over SIGINT and SIGTERM, and neither Ctrl-C nor kill ends the game.
   SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
   std::optional<OpenedDevice> device = OpenDevice();
@@ -194,11 +192,14 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open() {
   }
   if (!device) return nullptr;
   return std::unique_ptr<SdlAudioOutput>(
-      new SdlAudioOutput(device->id, DurationOf(static_cast<std::size_t>(device->buffer_frames), kSoundRate)));
+      new SdlAudioOutput(device->id, DurationOf(static_cast<std::size_t>(device->buffer_frames), kSoundRate),
+                         idle_before_closing));
 }
 
-SdlAudioOutput::SdlAudioOutput(std::uint32_t device, std::chrono::nanoseconds device_buffer)
-    : device_(device), device_buffer_(device_buffer), ends_at_(steady_clock::now()),
+SdlAudioOutput::SdlAudioOutput(std::uint32_t device, std::chrono::nanoseconds device_buffer,
+                               std::chrono::milliseconds idle_before_closing)
+    : device_(device), device_buffer_(device_buffer), idle_before_closing_(idle_before_closing),
+      ends_at_(steady_clock::now()),
       closer_([this] { CloseWhenIdle(); }) {}
 
 SdlAudioOutput::~SdlAudioOutput() {
@@ -218,7 +219,7 @@ void SdlAudioOutput::CloseWhenIdle() {
     // Sleeps until the device has been idle long enough, or for good while it is closed.
     changed_.wait(lock, [&] { return stopping_ || device_ != 0; });
     if (stopping_) return;
-    const auto idle_from = [&] { return ends_at_ + device_buffer_ + kLongestDrainDelay + kIdleBeforeClosing; };
+    const auto idle_from = [&] { return ends_at_ + device_buffer_ + kLongestDrainDelay + idle_before_closing_; };
     if (changed_.wait_until(lock, idle_from(), [&] { return stopping_; })) return;
     // A sound started meanwhile has moved the end on: then the wait begins again.
     if (device_ != 0 && steady_clock::now() >= idle_from()) {

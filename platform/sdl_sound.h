@@ -38,8 +38,12 @@ class AudioOutput {
 // every chunk of the device, silent ones included, even while the device is paused.
 class SdlAudioOutput final : public AudioOutput {
  public:
+  // How long the device stays open after a sound has ended: through a game, where a sound
+  // follows every click, the device is opened once; at a menu left alone it is closed.
+  static constexpr std::chrono::milliseconds kIdleBeforeClosing{5000};
+
   // Tries the configured audio driver, then SDL's silent "dummy" driver; nothing if both fail.
-  static std::unique_ptr<SdlAudioOutput> Open();
+  static std::unique_ptr<SdlAudioOutput> Open(std::chrono::milliseconds idle_before_closing = kIdleBeforeClosing);
   ~SdlAudioOutput() override;
   SdlAudioOutput(const SdlAudioOutput&) = delete;
   SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
@@ -48,13 +52,15 @@ class SdlAudioOutput final : public AudioOutput {
   void AwaitEnd() override;
 
  private:
-  SdlAudioOutput(std::uint32_t device, std::chrono::nanoseconds device_buffer);
+  SdlAudioOutput(std::uint32_t device, std::chrono::nanoseconds device_buffer,
+                 std::chrono::milliseconds idle_before_closing);
   void CloseWhenIdle();
 
   std::mutex mutex_;  // over the device and the times below
   std::condition_variable changed_;
   std::uint32_t device_;  // 0 while closed
   std::chrono::nanoseconds device_buffer_;  // how long the device holds a mixed chunk
+  std::chrono::milliseconds idle_before_closing_;
   std::chrono::steady_clock::time_point ends_at_{};
   bool stopping_ = false;
   std::thread closer_;

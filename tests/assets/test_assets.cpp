@@ -75,7 +75,7 @@ quint32 littleEndian(const QByteArray& bytes, qsizetype at) {
 std::vector<double> samplesOf(const QByteArray& wav) {
   std::vector<double> samples;
   for (qsizetype at = 44; at + 1 < wav.size(); at += 2)
-    samples.push_back(static_cast<qint16>(littleEndian(wav, at, 2)) / 32768.0);
+    samples.push_back(static_cast<qint16>(littleEndian<quint16>(wav, at)) / 32768.0);
   return samples;
 }
 
@@ -259,7 +259,7 @@ class AssetsTest : public QObject {
       loudest = std::max(loudest, rms);
       QVERIFY2(dbfs(peak) < -1.0, qPrintable(QString("%1 peaks at %2 dBFS").arg(sound.name).arg(dbfs(peak))));
 
-      const std::size_t millisecond = littleEndian(wav, 24, 4) / 1000;
+      const std::size_t millisecond = littleEndian<quint32>(wav, 24) / 1000;
       double edge = 0;
       for (std::size_t i = 0; i < millisecond; ++i)
         edge = std::max({edge, std::abs(samples[i]), std::abs(samples[samples.size() - 1 - i])});

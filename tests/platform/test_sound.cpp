@@ -123,13 +123,14 @@ class TestSound : public QObject {
 
   // The player as the game builds it, on SDL's disk driver; what the device was given lands in
   // `heard` once the player is gone.
-  void HearThroughDisk(const std::function<void(SoundPlayer&)>& play, std::vector<qint16>& heard) {
+  void HearThroughDisk(const std::function<void(SoundPlayer&)>& play, std::vector<qint16>& heard,
+                       std::chrono::milliseconds idle_before_closing = SdlAudioOutput::kIdleBeforeClosing) {
     const QString raw = dir_.filePath(QString::fromLatin1(QTest::currentTestFunction()) + ".raw");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(raw));
     QElapsedTimer lifetime;
     lifetime.start();
     {
-      SdlSoundPlayer player;
+      SdlSoundPlayer player(SdlAudioOutput::Open(idle_before_closing));
       QCOMPARE(SDL_GetCurrentAudioDriver(), "disk");
       play(player);
     }
@@ -249,12 +250,12 @@ class TestSound : public QObject {
           // The thread names itself once it runs.
           QTRY_COMPARE_WITH_TIMEOUT(SdlMixingThreads(), 1, 1000);
           player.Play("no such sound.wav", SoundMode::sync);
-          QTRY_COMPARE_WITH_TIMEOUT(SdlMixingThreads(), 0, 3000);
+          QTRY_COMPARE_WITH_TIMEOUT(SdlMixingThreads(), 0, 2000);
           player.Play("after.wav", SoundMode::async);
           QTRY_COMPARE_WITH_TIMEOUT(SdlMixingThreads(), 1, 1000);
           std::this_thread::sleep_for(150ms);
         },
-        heard);
+        heard, 50ms);
     QVERIFY2(CountLevel(heard, 1200) >= FramesIn(100ms) * 9 / 10, qPrintable(QString::number(CountLevel(heard, 1200))));
   }
 
