@@ -2,7 +2,8 @@
 # The sound switch as a player uses it, heard through SDL's disk driver, which writes what the
 # sound device plays to a file: --mute starts the game silent (the splash fanfare is silence), M
 # on the menu turns the sound on (the menu's "level.wav" is heard), M on the match window turns
-# it off (an item's sound is silence) and on again (the next one is heard).
+# it off (an item's sound is silence) and on again (the next one is heard). No press of M
+# changes what the window shows.
 # Usage: sound_switch.sh <test-name> <run-dir> <shot-dir>
 
 # shellcheck source=e2e_lib.sh source-path=SCRIPTDIR
@@ -19,12 +20,19 @@ sound_between() {
   tail -c +$(( $1 + 1 )) "$SDL_DISKAUDIOFILE" | head -c $(( $2 - $1 )) | tr -d '\000' | wc -c
 }
 
+# M in a window, which must look the same after it as before.
 press_m() {
-  local id
+  local id before
   id=$(visible_window_id "$1")
   [[ -n $id ]] || fail "no window \"$1\" to press M in"
-  xdotool windowfocus --sync "$id" key m
+  xdotool windowfocus --sync "$id"
+  shot before-m 0
+  before=$(region_signature "$SHOT_FILE" window)
+  xdotool key m
   log "M on \"$1\""
+  sleep 0.1
+  shot after-m 0
+  [[ $(region_signature "$SHOT_FILE" window) == "$before" ]] || fail "M changed what \"$1\" shows"
 }
 
 # Opens the first closed box on the versus-computer screen, then waits out the computer's turn.
