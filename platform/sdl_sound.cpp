@@ -282,13 +282,14 @@ void SdlSoundPlayer::Play(std::string_view file, SoundMode mode) {
   } else {
     output_->Start(samples);
   }
+  heard_until_ = steady_clock::now() + DurationOf(samples.size(), kSoundRate);
   if (mode == SoundMode::sync) output_->AwaitEnd();
 }
 
 void SdlSoundPlayer::SetMuted(bool muted) {
   muted_ = muted;
-  // Whatever plays now stops; the silence it leaves ends no later than the sound would have.
-  if (muted && output_) output_->Start({});
+  // A sound still playing stops; an idle device is left alone.
+  if (muted && output_ && steady_clock::now() < heard_until_) output_->Start({});
 }
 
 }  // namespace brambix

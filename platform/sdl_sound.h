@@ -82,6 +82,7 @@ class SdlSoundPlayer final : public SoundPlayer {
  private:
   std::unique_ptr<AudioOutput> output_;
   bool muted_ = false;
+  std::chrono::steady_clock::time_point heard_until_{};  // the end of the last sound started
 };
 
 }  // namespace brambix

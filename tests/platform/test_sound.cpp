@@ -371,6 +371,24 @@ class TestSound : public QObject {
     QCOMPARE(CountLevel(heard, 5000), FramesIn(kLength));
   }
 
+  // Muting stops a sound that still plays, and leaves an idle device alone (it may have closed).
+  void mutingTouchesTheDeviceOnlyWhileASoundPlays() {
+    WriteFile("long.wav", LevelWav(2000ms, 1000));
+    auto idleOutput = std::make_unique<RecordingOutput>();
+    RecordingOutput& idle = *idleOutput;
+    SdlSoundPlayer idlePlayer(std::move(idleOutput));
+    idlePlayer.SetMuted(true);
+    QVERIFY(idle.calls.isEmpty());
+
+    auto output = std::make_unique<RecordingOutput>();
+    RecordingOutput& heard = *output;
+    SdlSoundPlayer player(std::move(output));
+    player.Play("long.wav", SoundMode::async);
+    player.SetMuted(true);
+    QCOMPARE(heard.calls, QStringList({"start", "start"}));
+    QVERIFY(heard.started.back().empty());
+  }
+
   void noSoundDeviceFallsBackToSilence() {
     const QByteArray chosen = qgetenv("SDL_AUDIODRIVER");
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
