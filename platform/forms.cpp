@@ -1,6 +1,8 @@
 #include "forms.h"
 
 #include <QCloseEvent>
+#include <QFontMetricsF>
+#include <cmath>
 #include <QPainter>
 #include <QSet>
 
@@ -49,12 +51,24 @@ void MakeWhite(QWidget* widget) {
   widget->setAutoFillBackground(true);
 }
 
+// A label one line high shows its text on that line, whole. Where the face standing in for the
+// layout's draws a text a few pixels wider than the layout allowed, the label reaches that much
+// further right, where the layouts leave nothing; a wrapped second line would be cut off unseen.
+void KeepOnOneLine(QLabel& label) {
+  const QFontMetricsF metrics(label.font(), &label);
+  if (label.height() >= 2 * metrics.lineSpacing()) return;
+  label.setWordWrap(false);
+  const int width = static_cast<int>(std::ceil(metrics.horizontalAdvance(label.text())));
+  if (width > label.width()) label.resize(width, label.height());
+}
+
 QWidget* MakeControl(const ControlSpec& control, QWidget* parent) {
   QWidget* widget = nullptr;
   switch (control.kind) {
     case ControlKind::label: {
       auto* label = new QLabel(ToQString(control.text), parent);
-      // Text from the top left, wrapped between words, cut at the label's height.
+      // Text from the top left, wrapped between words, cut at the label's height (but see
+      // KeepOnOneLine).
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       label->setWordWrap(true);
       label->setTextFormat(Qt::PlainText);
@@ -84,6 +98,7 @@ QWidget* MakeControl(const ControlSpec& control, QWidget* parent) {
     if (auto* box = qobject_cast<PictureButton*>(widget)) box->SetPicture(LoadBuiltin(control.picture));
   }
   if (control.font) widget->setFont(MakeFont(*control.font));
+  if (auto* label = qobject_cast<QLabel*>(widget)) KeepOnOneLine(*label);
   if (control.kind != ControlKind::button) widget->setFocusPolicy(Qt::NoFocus);
   widget->setVisible(control.visible);
   return widget;

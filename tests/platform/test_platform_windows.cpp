@@ -17,7 +17,7 @@ using namespace brambix;
 namespace {
 
 constexpr std::array kControls{
-    ControlSpec{ControlKind::label, "lblplain", 120, 150, 1500, 255, "Plain text that wraps between its words"},
+    ControlSpec{ControlKind::label, "lblplain", 120, 150, 1500, 510, "Plain text that wraps between its words"},
     ControlSpec{ControlKind::label, "lbltitle", 150, 600, 3000, 495, "Title", FontSpec{"Times New Roman", 18, true}},
     ControlSpec{ControlKind::button, "cmdsecond", 1500, 3000, 975, 255, "Second"},
     ControlSpec{ControlKind::button, "cmdfirst", 3000, 3000, 975, 255, "First"},
@@ -79,7 +79,7 @@ class WindowsTest : public QObject {
     GameWindow window(kPlainForm);
     QLabel* plain = window.Label("lblplain");
     QVERIFY(plain != nullptr);
-    QCOMPARE(plain->geometry(), QRect(8, 10, 100, 17));
+    QCOMPARE(plain->geometry(), QRect(8, 10, 100, 34));
     QCOMPARE(plain->alignment(), Qt::AlignLeft | Qt::AlignTop);
     QVERIFY(plain->wordWrap());
     QVERIFY(plain->autoFillBackground());

@@ -1,0 +1,120 @@
+// Every label of every window shows its whole text where it is drawn: a label meant for one line
+// holds its text on that line, and a label of several lines holds all of its lines. Run at the
+// screen's own scale and at twice that (QT_SCALE_FACTOR=2), where the fonts lay out anew.
+
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "match_layouts.h"
+#include "match_names.h"
+#include "shell_fixture.h"
+#include "shell_layouts.h"
+#include "twips.h"
+
+using namespace brambix;
+using namespace brambix::testing;
+
+namespace {
+
+// What does not fit of the label's text as the label draws it, or nothing.
+QString Overflow(const QLabel& label) {
+  const QRect room = label.contentsRect();
+  const QFontMetricsF metrics(label.font(), &label);
+  const QString text = label.text();
+  if (!label.wordWrap()) {
+    const double width = metrics.horizontalAdvance(text);
+    if (width > room.width() || metrics.height() > room.height()) {
+      return QString("one line %1 x %2 px in %3 x %4").arg(width).arg(metrics.height()).arg(room.width()).arg(room.height());
+    }
+    return {};
+  }
+  for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+    if (metrics.horizontalAdvance(word) > room.width()) {
+      return QString("the word '%1' is %2 px in %3").arg(word).arg(metrics.horizontalAdvance(word)).arg(room.width());
+    }
+  }
+  const int needed = label.heightForWidth(label.width());
+  if (needed > label.height()) {
+    return QString("its lines need %1 px of height in %2").arg(needed).arg(label.height());
+  }
+  return {};
+}
+
+// Another shown control of the window that the label's drawing covers, or nothing.
+QString Overlap(const QLabel& label) {
+  for (const QWidget* other : label.parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (other == &label || other->isHidden() || other->objectName() == "announcement") continue;
+    if (other->geometry().intersects(label.geometry())) return other->objectName();
+  }
+  return {};
+}
+
+const FormSpec& FormOf(std::string_view name) {
+  if (name == window::Frm1P) return VersusComputerForm();
+  if (name == window::Frm2P) return TwoPlayerForm();
+  for (const FormSpec* form : ShellForms()) {
+    if (form->name == name) return *form;
+  }
+  qFatal("no form %s", qPrintable(ToQString(name)));
+}
+
+}  // namespace
+
+class LabelFitTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void everyLabelShowsItsWholeText() {
+    ShellFixture fx;
+    std::vector<std::string_view> windows;
+    for (const FormSpec* form : ShellForms()) windows.push_back(form->name);
+    windows.push_back(window::Frm1P);
+    windows.push_back(window::Frm2P);
+    // The texts a match screen shows later in a game, in the labels that show them.
+    const std::pair<std::string_view, const MatchRoles&> matches[]{{window::Frm1P, VersusComputerRoles()},
+                                                                    {window::Frm2P, TwoPlayerRoles()}};
+    QStringList faults;
+    int checked = 0;
+    const auto check = [&](const QLabel& label) {
+      ++checked;
+      const QString overflow = Overflow(label);
+      if (!overflow.isEmpty()) faults << QString("%1 '%2': %3").arg(label.objectName(), label.text(), overflow);
+      const QString overlap = Overlap(label);
+      if (!overlap.isEmpty()) faults << QString("%1 '%2' is drawn over %3").arg(label.objectName(), label.text(), overlap);
+    };
+    for (std::string_view name : windows) {
+      GameWindow& window = fx.game.Windows().Get(name);
+      for (const ControlSpec& control : FormOf(name).controls) {
+        const QLabel* label = control.kind == ControlKind::label ? window.Label(control.name) : nullptr;
+        if (label == nullptr || label->width() == TwipsToPixels(control.width)) continue;
+        qInfo("%s '%s': text %.1f px wide, laid out %d px, drawn %d px", qPrintable(label->objectName()),
+              qPrintable(label->text()), QFontMetricsF(label->font(), label).horizontalAdvance(label->text()),
+              TwipsToPixels(control.width), label->width());
+      }
+      for (const QLabel* label : window.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) check(*label);
+      for (const auto& [match, roles] : matches) {
+        if (match != name) continue;
+        QLabel* result = window.Label(roles.result);
+        for (std::string_view text : roles.resultText) {
+          result->setText(ToQString(text));
+          check(*result);
+        }
+        QLabel* turn = window.Label(roles.turn);
+        for (std::string_view side : roles.sideName) {
+          turn->setText(ToQString(side));
+          check(*turn);
+        }
+        for (std::string_view score : {roles.score[0], roles.score[1], roles.total[0], roles.total[1]}) {
+          window.Label(score)->setText("-13");  // the lowest score a side can reach
+          check(*window.Label(score));
+        }
+      }
+    }
+    qInfo("%d label texts checked at a device pixel ratio of %g", checked,
+          fx.game.Windows().Get(windows.front()).devicePixelRatioF());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+  }
+};
+
+QTEST_MAIN(LabelFitTest)
+#include "test_label_fit.moc"
