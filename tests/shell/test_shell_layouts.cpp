@@ -175,7 +175,8 @@ class ShellLayoutsTest : public QObject {
   // Every window the navigation table names, every button it wires, every button of a focus
   // order or a key, and every control a match screen's roles name, found in its own layout.
   void everyNameTheCodeUsesIsInItsForm() {
-    std::vector<const FormSpec*> forms(ShellForms().begin(), ShellForms().end());
+    const auto shellForms = ShellForms();
+    std::vector<const FormSpec*> forms(shellForms.begin(), shellForms.end());
     forms.push_back(&VersusComputerForm());
     forms.push_back(&TwoPlayerForm());
     const auto formOf = [&forms](std::string_view name) -> const FormSpec* {
