@@ -76,10 +76,29 @@ class MatchForm {
                                       BuiltinPicture::closedBox});
     }
     form_ = FormSpec{name, title, font, controls_, focus};
+    CheckRoles(roles);
   }
   const FormSpec& Form() const { return form_; }
 
  private:
+  // Every control the roles name stands in the layout as the kind the window uses it as; any
+  // other name stops the program, naming it. The forms are made as the game starts.
+  void CheckRoles(const MatchRoles& roles) const {
+    const auto expect = [this](std::string_view control, ControlKind kind) {
+      const ControlSpec* found = FindControl(form_, control);
+      if (found == nullptr || found->kind != kind) {
+        ProgrammingError(QString("the roles of window %1 name %2, which is no such control of it")
+                             .arg(ToQString(form_.name), ToQString(control)));
+      }
+    };
+    for (std::string_view label : {roles.score[0], roles.score[1], roles.total[0], roles.total[1], roles.turn,
+                                   roles.result}) {
+      expect(label, ControlKind::label);
+    }
+    for (std::string_view button : {roles.again, roles.reset, roles.leave}) expect(button, ControlKind::button);
+    expect(roles.reveal, ControlKind::image);
+  }
+
   std::array<std::string, kBoxCount> boxNames_;
   std::vector<ControlSpec> controls_;
   FormSpec form_;

@@ -52,6 +52,8 @@ MatchWindow::MatchWindow(const FormSpec& form, const MatchRoles& roles, Services
     controls_.score[SideIndex(side)]->setAccessibleName(SideName(side) + QStringLiteral(" score"));
     controls_.total[SideIndex(side)]->setAccessibleName(SideName(side) + QStringLiteral(" total"));
   }
+  ShowScores();
+  ShowTotals();
   ShowTurn();
   connect(controls_.again, &QPushButton::clicked, this, &MatchWindow::StartNewGame);
   connect(controls_.reset, &QPushButton::clicked, this, &MatchWindow::ResetGame);
@@ -114,15 +116,17 @@ void MatchWindow::ShowOpened(BoxId box) {
 }
 
 void MatchWindow::ShowScores() {
-  for (Side side : {Side::first, Side::second}) {
-    controls_.score[SideIndex(side)]->setText(NumberLabel(scoreboard_.Score(side)));
-  }
+  for (Side side : {Side::first, Side::second}) ShowNumber(*controls_.score[SideIndex(side)], scoreboard_.Score(side));
 }
 
 void MatchWindow::ShowTotals() {
-  for (Side side : {Side::first, Side::second}) {
-    controls_.total[SideIndex(side)]->setText(NumberLabel(scoreboard_.Total(side)));
-  }
+  for (Side side : {Side::first, Side::second}) ShowNumber(*controls_.total[SideIndex(side)], scoreboard_.Total(side));
+}
+
+void MatchWindow::ShowNumber(QLabel& label, int value) {
+  label.setText(NumberLabel(value));
+  // Named by what it counts, the number itself is its description to a screen reader.
+  label.setAccessibleDescription(label.text());
 }
 
 void MatchWindow::ShowTurn() {

@@ -75,6 +75,7 @@ class MatchWindow : public GameWindow {
 
   void PlaceBoxes();
   void ShowBoxName(BoxId box);
+  static void ShowNumber(QLabel& label, int value);
   QString SideName(Side side) const;
   QString ScoresText() const;
 

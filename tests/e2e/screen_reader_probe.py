@@ -244,6 +244,12 @@ class Board:
 
 
 def versus_computer(game, window):
+    # A number is read by what it counts, its value as its description.
+    for name in ("Player 1 score", "CPU score", "Player 1 total", "CPU total"):
+        label = next((child for child in window if child is not None and child.getRole() == LABEL
+                      and child.name == name), None)
+        if label is None or label.description != "0":
+            raise Fault(f"no label \"{name}\" reading \"0\" on a fresh \"{window.name}\"")
     board = Board(window)
     if board.open_count() != 0:
         raise Fault("open boxes on a fresh board")

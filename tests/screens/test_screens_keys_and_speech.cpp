@@ -159,8 +159,13 @@ class KeysAndSpeechTest : public QObject {
                           AccessibleName(window->Label(c.total[0])), AccessibleName(window->Label(c.total[1]))}),
              numbers);
 
+    for (const char* number : {c.score[0], c.score[1], c.total[0], c.total[1]}) {
+      QCOMPARE(window->Label(number)->accessibleDescription(), QString("0"));  // the value itself
+    }
+
     f.ScriptComputer({BoxId::skull});
     Click(*window, BoxId::star);  // the star stands on cell 10: place 10
+    QCOMPARE(window->Label(c.score[0])->accessibleDescription(), QString("5"));
     QCOMPARE(AccessibleName(BoxImage(*window, BoxId::star)), QString("Box 10, open"));
     QCOMPARE(AccessibleName(window->Label(c.turn)), turnAfterPick);
 
