@@ -10,7 +10,7 @@ set -euo pipefail
 # Building the game, its sound module and its assets, and playing it.
 play_packages=(
   cmake g++ make
-  qt6-base-dev
+  qt6-base-dev qt6-base-private-dev  # the private part: screen readers without a session bus
   libsdl2-dev
   fonts-liberation  # "Times New Roman" resolves to a face of the same metrics
 )
@@ -40,5 +40,12 @@ done
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 echo "Installing: ${missing[*]}"
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+log=$(mktemp /tmp/install-deps.XXXXXX.log)
+if ! { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+       "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+         "${missing[@]}"; } </dev/null >"$log" 2>&1; then
+  tail -n 30 "$log" >&2
+  echo "install-deps.sh: installing failed (all of apt's output: $log)" >&2
+  exit 1
+fi
+rm -f "$log"

@@ -6,6 +6,7 @@
 
 #include "game.h"
 #include "match_window.h"
+#include "accessibility_bus.h"
 #include "background_sound.h"
 #include "command_line.h"
 #include "first_paint.h"
@@ -20,9 +21,14 @@ int main(int argc, char** argv) {
   const brambix::CommandLineChoice choice = brambix::ReadCommandLine(argc, argv);
   if (!choice.startGame) return choice.exitStatus;
 
+  // Without a session bus, nothing may autolaunch one; screen readers are found on the X root window.
+  const bool sessionBus = brambix::KeepSessionBusFromAutolaunching();
   brambix::HoldStartUpMessages();
   QApplication app(argc, argv);
   brambix::EndStartUpMessageHold();
+  if (!sessionBus) {
+    brambix::ReachAccessibilityBusFromRootWindow();
+  }
   // The font list is made beside the window thread, ready when the first text is drawn.
   const std::jthread fontWarmUp(brambix::WarmUpFonts);
   // Every window but one is hidden at any time; the game ends only by "The End!" or a frame close.

@@ -100,10 +100,12 @@ e2e_end() {
 }
 
 # The server picks a free display number itself and writes it to fd 3, so tests run in parallel.
+# As a desktop's server, it keeps what clients leave on its root window (no reset when the last
+# client leaves).
 start_display() {
   local number_file=$SHOT_DIR/display-number attempt
   : >"$number_file"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$number_file" \
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 3>"$number_file" \
     </dev/null >"$SHOT_DIR/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for (( attempt = 0; attempt < 100; attempt++ )); do
@@ -121,10 +123,12 @@ start_display() {
 # start_game [option...]: the real program in its run folder, beside its pictures and sounds,
 # with no standard input, in a session of its own so that anything it leaves running can be
 # found afterwards. Silent, on SDL's dummy driver, unless GAME_AUDIO_DRIVER names another: "disk"
-# writes what it plays to the file SDL_DISKAUDIOFILE.
+# writes what it plays to the file SDL_DISKAUDIOFILE. GAME_ENV holds changes to its environment,
+# as env takes them ("-u <variable>"..., then "<variable>=<value>"...).
+GAME_ENV=()
 start_game() {
   GAME_START_NS=$(date +%s%N)
-  (cd "$RUN_DIR" && exec env SDL_AUDIODRIVER="${GAME_AUDIO_DRIVER:-dummy}" setsid ./brambix "$@") \
+  (cd "$RUN_DIR" && exec env "${GAME_ENV[@]}" SDL_AUDIODRIVER="${GAME_AUDIO_DRIVER:-dummy}" setsid ./brambix "$@") \
     </dev/null >"$SHOT_DIR/game.log" 2>&1 &
   GAME_PID=$!
   log "game started, pid $GAME_PID"
