@@ -211,6 +211,8 @@ SdlAudioOutput::~SdlAudioOutput() {
   closer_.join();
   if (device_ != 0) SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // SDL frees its data for this thread (its error message) only on threads it started itself.
+  SDL_TLSCleanup();
 }
 
 void SdlAudioOutput::CloseWhenIdle() {
