@@ -85,13 +85,16 @@ e2e_begin() {
   start_display
 }
 
-# Ends what this test started, by process id: the game, if it is still running, and the X server.
+# Ends what this test started, by process id: the game if it still runs, the accessibility services
+# and the X server.
 e2e_end() {
   local status=$?
   if [[ -n $GAME_PID ]] && kill -0 "$GAME_PID" 2>/dev/null; then
     kill "$GAME_PID" 2>/dev/null || true
     wait "$GAME_PID" 2>/dev/null || true
   fi
+  # The accessibility services and the screen reader, where a11y_lib.sh started them.
+  if declare -F stop_accessibility >/dev/null; then stop_accessibility; fi
   if [[ -n $XVFB_PID ]]; then
     kill "$XVFB_PID" 2>/dev/null || true
     wait "$XVFB_PID" 2>/dev/null || true

@@ -11,17 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 # shellcheck source=a11y_lib.sh source-path=SCRIPTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/a11y_lib.sh"
 
-# Ends the accessibility services, if they run, before what e2e_lib.sh ends.
-end_test() {
-  local status=$?
-  set +e
-  stop_accessibility
-  (exit "$status")
-  e2e_end
-}
-
 e2e_begin "$@"
-trap end_test EXIT
 require_accessibility_tools
 [[ -x ${SEND_CLOSE_REQUEST:-} ]] || fail "SEND_CLOSE_REQUEST names no helper program"
 command -v xprop >/dev/null || fail "xprop is missing (install-deps.sh --test installs x11-utils)"

@@ -13,21 +13,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/a11y_lib.sh"
 DRIVER=$(dirname "${BASH_SOURCE[0]}")/orca_game.py
 readonly DRIVER MODE=$4
 
-end_test() {
-  local status=$?
-  set +e  # the rest must run whatever fails
-  if [[ -n $GAME_PID ]] && kill -0 "$GAME_PID" 2>/dev/null; then
-    kill "$GAME_PID" 2>/dev/null || true
-    wait "$GAME_PID" 2>/dev/null || true
-  fi
-  GAME_PID=""
-  stop_accessibility
-  (exit "$status")
-  e2e_end
-}
-
 e2e_begin "$@"
-trap end_test EXIT
 require_accessibility_tools orca speech-dispatcher
 [[ -x ${SEND_CLOSE_REQUEST:-} ]] || fail "SEND_CLOSE_REQUEST names no helper program"
 start_accessibility_bus
