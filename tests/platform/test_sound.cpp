@@ -17,8 +17,10 @@
 #include <thread>
 
 #include "sdl_sound.h"
+#include "wav_forms.h"
 
 using namespace brambix;
+using namespace brambix::testing;
 using namespace std::chrono_literals;
 
 namespace {
@@ -26,42 +28,6 @@ namespace {
 constexpr int kRate = kSoundRate;
 
 int FramesIn(std::chrono::milliseconds length) { return static_cast<int>(length.count() * kRate / 1000); }
-
-QByteArray Le16(quint16 value) {
-  QByteArray bytes;
-  bytes.append(static_cast<char>(value & 0xff));
-  bytes.append(static_cast<char>(value >> 8));
-  return bytes;
-}
-
-QByteArray Le32(quint32 value) { return Le16(value & 0xffff) + Le16(value >> 16); }
-
-QByteArray Float32(float value) {
-  quint32 bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  return Le32(bits);
-}
-
-struct WavLayout {
-  quint16 encoding = 1;  // 1 plain PCM, 3 floating point
-  quint16 channels = 1;
-  quint32 rate = kRate;
-  quint16 bits = 16;
-  std::optional<quint32> declared_data = std::nullopt;  // what the header claims, when it lies
-};
-
-QByteArray Wav(const WavLayout& layout, const QByteArray& data) {
-  const quint16 align = static_cast<quint16>(layout.channels * layout.bits / 8);
-  return "RIFF" + Le32(static_cast<quint32>(36 + data.size())) + "WAVE" +  //
-         "fmt " + Le32(16) + Le16(layout.encoding) + Le16(layout.channels) + Le32(layout.rate) +
-         Le32(layout.rate * align) + Le16(align) + Le16(layout.bits) +  //
-         "data" + Le32(layout.declared_data.value_or(static_cast<quint32>(data.size()))) + data;
-}
-
-// A steady level is easy to recognise after any conversion.
-QByteArray Level16(int frames, qint16 level, int channels = 1) {
-  return Le16(static_cast<quint16>(level)).repeated(channels * frames);
-}
 
 QByteArray LevelWav(std::chrono::milliseconds length, qint16 level) { return Wav({}, Level16(FramesIn(length), level)); }
 
