@@ -22,6 +22,7 @@ test_packages=(
   orca speech-dispatcher                                       # a real screen reader, heard in its log
   desktop-file-utils appstream librsvg2-bin                    # the desktop files and the icons
   dpkg-dev lintian                                             # the .deb package and its checks
+  clang libclang-rt-dev                                        # the fuzzing targets (libFuzzer)
 )
 
 packages=("${play_packages[@]}")
