@@ -24,6 +24,7 @@ readonly CLICKS=2000                   # box clicks on each screen
 readonly SHORT_PAUSES=10 LONG_PAUSES=5 # 1-s and 2-s pauses
 readonly PLAYS=300                     # sounds started
 readonly DEALS=100000
+readonly IDLE_SECONDS=10               # at the menu, for wake-ups
 readonly SESSIONS=3 BARE_SESSIONS=5    # whole sessions for peak memory
 
 # Every game window's client area stands at 84,103 on the screen: no window manager runs.
@@ -192,6 +193,49 @@ measure_memory() {
   }' >>"$WORK/rows"
 }
 
+# ---- wake-ups at the menu, nothing playing ------------------------------------------------------
+
+# Context switches so far of every thread of the process, voluntary and not.
+context_switches() {
+  cat /proc/"$1"/task/*/status 2>/dev/null |
+    awk '/^(voluntary|nonvoluntary)_ctxt_switches:/ { total += $2 } END { print total + 0 }'
+}
+
+# Whether SDL's mixing thread, which wakes for every chunk of an open sound device, is running.
+sound_device_open() { grep -qs '^SDLAudio' /proc/"$1"/task/*/comm; }
+
+# Context switches per second of the whole game over `seconds`.
+switches_per_second() {
+  local pid=$1 seconds=$2 before after
+  before=$(context_switches "$pid")
+  sleep "$seconds"
+  after=$(context_switches "$pid")
+  awk -v a="$before" -v b="$after" -v s="$seconds" 'BEGIN { printf "%.1f", (b - a) / s }'
+}
+
+measure_idle_wakeups() {
+  note "running the game at its menu for idle wake-ups..."
+  (cd "$RUN_DIR" && exec ./brambix) </dev/null >"$WORK/idle.log" 2>&1 &
+  local pid=$!
+  if ! wait_window "The Game!" 20; then
+    kill "$pid" 2>/dev/null || true
+    row "Idle wake-ups at the menu" "not measured" "the menu did not come up" "at most about 1 per second" "**FAIL**"
+    return
+  fi
+  # The splash windows' sound has ended; the device stays open a few seconds for the next one.
+  local open_rate="" tries
+  sound_device_open "$pid" && open_rate=$(switches_per_second "$pid" 1)
+  for tries in $(seq 200); do sound_device_open "$pid" || break; sleep 0.05; done
+  local idle
+  idle=$(switches_per_second "$pid" "$IDLE_SECONDS")
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  awk -v i="$idle" -v o="${open_rate:-—}" -v s="$IDLE_SECONDS" 'BEGIN {
+    printf "ROW|Idle wake-ups at the menu, nothing playing: context switches per second, all threads|%.1f /s|over %d s; %s /s in the seconds after a sound, while the device stays open|at most about 1 per second|%s\n",
+      i, s, o, i <= 1.5 ? "pass" : "**FAIL**"
+  }' >>"$WORK/rows"
+}
+
 # ---- the table -----------------------------------------------------------------------------------
 
 table() {
@@ -236,6 +280,9 @@ write_results() {
     echo "  \`CLOCK_PROCESS_CPUTIME_ID\` (all threads) over the wall time of each pause."
     echo "- Sound: SDL's disk driver; the device buffer is the format SDL granted when the player opened"
     echo "  its device. The observed row polls \`SDL_GetQueuedAudioSize\` until the device takes the first chunk."
+    echo "- Idle wake-ups: the game at its menu under Xvfb, SDL's dummy driver, once the splash sound has"
+    echo "  ended and the device has closed; \`voluntary_ctxt_switches\` + \`nonvoluntary_ctxt_switches\` of"
+    echo "  every thread in \`/proc/PID/task/*/status\`, over $IDLE_SECONDS s."
     echo "- Memory: \`ru_maxrss\` of the process (wait4), the game driven through a whole session by"
     echo "  xdotool, the bare window started, shown and closed."
     if [[ -n $kept ]]; then
@@ -269,6 +316,7 @@ main() {
     row "Peak memory of a whole session" "not measured" "pictures missing from build/default/run" "at most 1.5x" "**FAIL**"
   fi
   bench deals "$BIN/bench_deals" "$DEALS"
+  measure_idle_wakeups
 
   table
   write_results

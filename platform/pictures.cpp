@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QResource>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -71,36 +70,11 @@ bool SameFile(const struct stat& a, const struct stat& b) {
          a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
 }
 
-// The built-in pictures are plain 24-bit bitmaps of the game's own making, stored uncompressed.
-// Read here straight from the program's own memory into the screen's pixel format, they cost the
-// first window no decompression, no search through Qt's picture-format plugins and no conversion;
-// anything else is left to Qt's reader.
-QImage DecodeBuiltin(const QByteArray& bytes) {
-  const std::optional<BmpHeader> header = BmpHeader::Read(bytes);
-  if (!header || header->bitsPerPixel != 24 || header->compression != BmpHeader::kUncompressed ||
-      !header->PixelDataFits(static_cast<quint64>(bytes.size())) || header->width > kMaxPictureSide ||
-      std::abs(header->height) > kMaxPictureSide) {
-    return QImage::fromData(bytes);
-  }
-  const int width = static_cast<int>(header->width);
-  const int height = static_cast<int>(std::abs(header->height));
-  const qint64 rowBytes = (header->width * 24 + 31) / 32 * 4;
-  QImage image(width, height, QImage::Format_RGB32);
-  for (int row = 0; row < height; ++row) {
-    const int stored = header->height > 0 ? height - 1 - row : row;
-    const auto* from = reinterpret_cast<const uchar*>(bytes.constData() + header->dataOffset + stored * rowBytes);
-    auto* to = reinterpret_cast<QRgb*>(image.scanLine(row));
-    for (int x = 0; x < width; ++x, from += 3) to[x] = qRgb(from[2], from[1], from[0]);  // stored blue, green, red
-  }
-  return image;
-}
-
-QPixmap ReadBuiltin(const QString& path) {
-  const QResource resource(path);
-  if (!resource.isValid()) return {};
-  // Uncompressed, the picture is read where it lies rather than copied.
-  return QPixmap::fromImage(DecodeBuiltin(resource.uncompressedData()));
-}
+// The built-in pictures, read by Qt's reader. Decoding them by hand straight into the screen's
+// pixel format saved the first window about 2 ms (drawn 44-45 ms against 46-47 ms, the bare Qt
+// window 40-41 ms, 120-150 starts of each in turn): with Qt's reader start-up stays well within
+// its target, so the hand-made decoder went.
+QPixmap ReadBuiltin(const QString& path) { return QPixmap(path, "BMP"); }
 
 }  // namespace
 
@@ -153,9 +127,11 @@ QStringList UnreadablePictures(const QDir& folder, const QStringList& files) {
 }
 
 void RequirePictures(const QStringList& files, const FatalErrorHandler& onError) {
-  const QDir folder = QDir::current();
-  const QStringList unreadable = UnreadablePictures(folder, files);
+  // Looked for by relative names, as they are loaded: the working folder's own name may be no
+  // valid text, and would not survive the way there and back.
+  const QStringList unreadable = UnreadablePictures(QDir(QStringLiteral(".")), files);
   if (unreadable.isEmpty()) return;
+  const QDir folder = QDir::current();
   onError(QStringLiteral("The game's pictures are not all in the folder \"%1\": %2 %3 missing or not readable.")
               .arg(QDir::toNativeSeparators(folder.absolutePath()), unreadable.join(QStringLiteral(", ")),
                    unreadable.size() == 1 ? QStringLiteral("is") : QStringLiteral("are")));
