@@ -23,7 +23,6 @@ import sys
 import time
 
 POINTS = {"Star": (5, 0), "POW": (3, -2), "Skull": (-3, 0), "Eye": (-2, 0), "Smile": (1, 0), "Goomba": (0, 0)}
-RESULTS = ("Player 1 Wins!", "Player 2 Wins!", "CP Wins!", "Tie!")
 OPENING = re.compile(r"(Player 1|Player 2|CPU) opens box (10|[1-9]): (\w+)(, for no points)?\. "
                      r"Player 1 (-?\d+), (?:Player 2|CPU) (-?\d+)\.")
 ENDING = re.compile(r"(Player 1 Wins!|Player 2 Wins!|CP Wins!|Tie!) Totals: Player 1 (\d+), (?:Player 2|CPU) (\d+)\.")
