@@ -7,7 +7,7 @@
 readonly PYTHON=/usr/bin/python3
 readonly BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher REGISTRY=/usr/libexec/at-spi2-registryd
 
-LAUNCHER_PID="" REGISTRY_PID="" SPEECH_PID="" ORCA_PID="" ORCA_LOG=""
+LAUNCHER_PID="" REGISTRY_PID="" SPEECH_PID="" ORCA_PID="" ORCA_LOG="" ORCA_DEADLINE=0
 
 # install-deps.sh --test installs all of these, so a missing one is a fault, not a reason to skip.
 require_accessibility_tools() {
@@ -76,29 +76,43 @@ start_screen_reader() {
   done
   [[ -S $XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock ]] || fail "speech-dispatcher opened no socket within 5s"
   ORCA_LOG=$home/orca.log
-  # Orca runs once per user: another one (a test beside this one) makes it refuse to start, and
-  # its --replace would kill every other Orca of the user, so this waits until none runs.
-  for (( attempt = 0; attempt < 120; attempt++ )); do
-    other_orcas || break
-    sleep 0.5
-  done
-  ! other_orcas || fail "another Orca of this user still runs after 60s: $(other_orcas)"
-  # Orca writes its debug file in blocks, but line by line to a terminal: it writes to the
-  # terminal that `script` gives it, and `script` copies every line to ORCA_LOG at once.
-  script --quiet --flush --command "orca --debug-file=/dev/tty" "$ORCA_LOG" </dev/null >"$home/orca.out" 2>&1 &
-  ORCA_PID=$!
-  # Ready once it has said so.
-  for (( attempt = 0; attempt < 300; attempt++ )); do
-    grep -q "SPEECH OUTPUT: " "$ORCA_LOG" 2>/dev/null && break
-    kill -0 "$ORCA_PID" 2>/dev/null || fail "Orca ended at once (see $ORCA_LOG)"
-    sleep 0.05
-  done
-  grep -q "SPEECH OUTPUT: " "$ORCA_LOG" 2>/dev/null || fail "Orca said nothing within 15s of its start"
+  # Orca runs once per user: it refuses to start beside another one (a test running beside this
+  # one, here or in another checkout), and its --replace would kill every other Orca of the user.
+  # So this waits until none runs, and tries again when another one got in first.
+  ORCA_DEADLINE=$(( $(date +%s) + 90 ))
+  until start_orca; do :; done
   log "screen reader up: orca under pid $ORCA_PID, speech-dispatcher pid $SPEECH_PID"
 }
 
 # The process ids of Orcas of this user, if any run; only looked at, never ended here.
 other_orcas() { pgrep -u "$(id -u)" -x orca; }
+
+# Starts Orca once no other one runs; true once it speaks, false when it ended at once. Fails
+# the test once ORCA_DEADLINE (in seconds since the epoch) has passed.
+start_orca() {
+  local attempt
+  while other_orcas >/dev/null; do
+    (( $(date +%s) < ORCA_DEADLINE )) || fail "Orca could not start within 90s beside others of this user: $(other_orcas)"
+    sleep 0.5
+  done
+  # Orca writes its debug file in blocks, but line by line to a terminal: it writes to the
+  # terminal that `script` gives it, and `script` copies every line to ORCA_LOG at once.
+  script --quiet --flush --command "orca --debug-file=/dev/tty" "$ORCA_LOG" </dev/null >"$ORCA_LOG.out" 2>&1 &
+  ORCA_PID=$!
+  # Ready once it has said so.
+  for (( attempt = 0; attempt < 300; attempt++ )); do
+    grep -q "SPEECH OUTPUT: " "$ORCA_LOG" 2>/dev/null && return 0
+    if ! kill -0 "$ORCA_PID" 2>/dev/null; then
+      wait "$ORCA_PID" 2>/dev/null || true
+      ORCA_PID=""
+      (( $(date +%s) < ORCA_DEADLINE )) || fail "Orca ended at once, and again until 90s had passed (see $ORCA_LOG)"
+      log "Orca ended at once (another one started first?); trying again"
+      return 1
+    fi
+    sleep 0.05
+  done
+  fail "Orca said nothing within 15s of its start (see $ORCA_LOG)"
+}
 
 # Ends what this file started, by process id, the reader before the buses it talks on.
 stop_accessibility() {
