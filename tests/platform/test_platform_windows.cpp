@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -341,5 +342,67 @@ class WindowsTest : public QObject {
   }
 };
 
-QTEST_MAIN(WindowsTest)
+namespace {
+
+// The programming errors, each run in a child process of this test, where it must stop the
+// process. Returns normally only for an unknown case.
+constexpr std::array<ControlSpec, 1> kLoneLabel{ControlSpec{ControlKind::label, "lblonly", 0, 0, 100, 100, "x"}};
+constexpr std::array<std::string_view, 1> kFocusOnLabel{"lblonly"};
+constexpr FormSpec kFocusOnLabelForm{"Frmfocus", "Focus!", std::nullopt, kLoneLabel, kFocusOnLabel};
+constexpr std::array<ControlSpec, 2> kTwice{kLoneLabel[0], kLoneLabel[0]};
+constexpr FormSpec kTwiceForm{"Frmtwice", "Twice!", std::nullopt, kTwice, {}};
+
+void RunProgrammingError(const QByteArray& which) {
+  Lifetime lifetime;
+  WindowManager windows(lifetime);
+  GameWindow window(kPlainForm);
+  if (which == "label") window.Label("lblnone");
+  if (which == "button that is a label") window.Button("lblplain");
+  if (which == "image") window.Image("cmdfirst");
+  if (which == "window") windows.Show("Frmnone");
+  if (which == "focus order") windows.Register(kFocusOnLabelForm, nullptr);
+  if (which == "name twice") windows.Register(kTwiceForm, nullptr);
+}
+
+}  // namespace
+
+class ProgrammingErrorsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void unknownNamesStopTheProgram_data() {
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a label") << "label" << "window Frmplain has no label named lblnone";
+    QTest::newRow("a button that is a label") << "button that is a label" << "window Frmplain has no button named lblplain";
+    QTest::newRow("an image") << "image" << "window Frmplain has no image named cmdfirst";
+    QTest::newRow("a window") << "window" << "no window named Frmnone";
+    QTest::newRow("a focus order") << "focus order" << "the focus order of window Frmfocus names lblonly";
+    QTest::newRow("a control named twice") << "name twice" << "window Frmtwice names two controls lblonly";
+  }
+  void unknownNamesStopTheProgram() {
+    QFETCH(QString, which);
+    QFETCH(QString, message);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PROGRAMMING_ERROR", which);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(20000));
+    const QString said = QString::fromLocal8Bit(child.readAllStandardError());
+    QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0, qPrintable(said));
+    QVERIFY2(said.contains("programming error: " + message), qPrintable(said));
+  }
+};
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (const QByteArray which = qgetenv("PROGRAMMING_ERROR"); !which.isEmpty()) {
+    RunProgrammingError(which);
+    return 0;
+  }
+  WindowsTest windows;
+  ProgrammingErrorsTest errors;
+  return QTest::qExec(&windows, argc, argv) | QTest::qExec(&errors, argc, argv);
+}
+
 #include "test_platform_windows.moc"
