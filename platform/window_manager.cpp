@@ -49,8 +49,9 @@ void WindowManager::Show(std::string_view name) {
   GameWindow& window = Get(name);
   Place(window);
   window.show();
-  // The frame the window system puts around the first window is known only once it is shown.
-  if (const QMargins frame = FrameOf(window); frame != frame_) {
+  // The frame the window system puts around the first window is known only once it is shown
+  // (and a window manager may tell it later still: until then the last frame known holds).
+  if (const QMargins frame = FrameOf(window); !frame.isNull() && frame != frame_) {
     frame_ = frame;
     Place(window);
   }

@@ -36,25 +36,26 @@ const std::vector<Route>& NavigationGraph() {
 
 QStringList WiringProblems(const std::vector<Route>& graph, const WindowLookup& formOf) {
   QStringList problems;
-  const auto window = [&](std::string_view name, const QString& where) -> const FormSpec* {
-    const FormSpec* form = formOf(name);
-    if (form == nullptr) problems << QString("%1 names no window %2").arg(where, ToQString(name));
-    return form;
-  };
   for (const Route& route : graph) {
-    const QString where = QString("the route %1.%2").arg(ToQString(route.window), ToQString(route.trigger));
+    const auto problem = [&](const QString& what) {
+      problems << QString("the route %1.%2 names %3").arg(ToQString(route.window), ToQString(route.trigger), what);
+    };
+    const auto window = [&](std::string_view name) {
+      const FormSpec* form = formOf(name);
+      if (form == nullptr) problem("no window " + ToQString(name));
+      return form;
+    };
     if (route.trigger != kProgramStart) {
-      const FormSpec* form = window(route.window, where);
+      const FormSpec* form = window(route.window);
       if (form != nullptr && route.trigger != kActivate) {
         const ControlSpec* button = FindControl(*form, route.trigger);
         if (button == nullptr || button->kind != ControlKind::button) {
-          problems << QString("%1 names no button %2 of window %3")
-                          .arg(where, ToQString(route.trigger), ToQString(route.window));
+          problem(QString("no button %1 of window %2").arg(ToQString(route.trigger), ToQString(route.window)));
         }
       }
     }
     for (const Step& step : route.steps) {
-      if (step.kind == StepKind::show || step.kind == StepKind::hide) window(step.target, where);
+      if (step.kind == StepKind::show || step.kind == StepKind::hide) window(step.target);
     }
   }
   return problems;
