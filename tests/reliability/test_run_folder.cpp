@@ -25,6 +25,7 @@ double SecondsHeard(const QString& file) {
   if (!heard.open(QIODevice::ReadOnly)) return 0;
   const QByteArray bytes = heard.readAll();
   std::vector<qint16> samples(static_cast<std::size_t>(bytes.size()) / 2);
+  if (samples.empty()) return 0;  // nothing written yet: no buffer to copy into
   std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
   return static_cast<double>(std::count_if(samples.begin(), samples.end(), [](qint16 s) { return std::abs(s) > 300; })) / 44100;
 }
