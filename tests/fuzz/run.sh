@@ -14,6 +14,7 @@ readonly BUILD=$ROOT/build/fuzz
 readonly TARGETS=(bmp_reading wav_check)
 
 cd "$ROOT"
+mkdir -p "$ROOT/build"
 echo "== fuzzing: building the targets (fuzz preset)"
 cmake --preset fuzz >"$ROOT/build/fuzz-configure.log" 2>&1 || { cat "$ROOT/build/fuzz-configure.log"; exit 1; }
 cmake --build --preset fuzz --parallel 4
