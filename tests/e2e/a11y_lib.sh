@@ -84,8 +84,17 @@ start_screen_reader() {
   log "screen reader up: orca under pid $ORCA_PID, speech-dispatcher pid $SPEECH_PID"
 }
 
-# The process ids of Orcas of this user, if any run; only looked at, never ended here.
-other_orcas() { pgrep -u "$(id -u)" -x orca; }
+# The process ids of Orcas of this user, if any run (an ended one not yet reaped aside); only
+# looked at, never ended here.
+other_orcas() {
+  local pid found=1
+  for pid in $(pgrep -u "$(id -u)" -x orca); do
+    [[ $(ps -o stat= -p "$pid" 2>/dev/null) == Z* ]] && continue
+    echo "$pid"
+    found=0
+  done
+  return "$found"
+}
 
 # Starts Orca once no other one runs; true once it speaks, false when it ended at once. Fails
 # the test once ORCA_DEADLINE (in seconds since the epoch) has passed.
@@ -114,9 +123,18 @@ start_orca() {
   fail "Orca said nothing within 15s of its start (see $ORCA_LOG)"
 }
 
-# Ends what this file started, by process id, the reader before the buses it talks on.
+# Ends what this file started, by process id, the reader before the buses it talks on. Orca is
+# ended first and `script`, its parent, then reaps it and ends by itself.
 stop_accessibility() {
   local pid
+  local attempt
+  if [[ -n $ORCA_PID ]]; then
+    for pid in $(pgrep -P "$ORCA_PID" -x orca); do kill "$pid" 2>/dev/null || true; done
+    for (( attempt = 0; attempt < 60; attempt++ )); do
+      kill -0 "$ORCA_PID" 2>/dev/null || break
+      sleep 0.05
+    done
+  fi
   for pid in $ORCA_PID $SPEECH_PID $REGISTRY_PID $LAUNCHER_PID; do
     if kill -0 "$pid" 2>/dev/null; then
       kill "$pid" 2>/dev/null || true
