@@ -71,12 +71,26 @@ mount_into_root() {
   MOUNTED+=("$target")
 }
 
-# Ends whatever still runs inside the root, by process id, then unmounts in reverse order.
-cleanup() {
-  local status=$? pid i
-  set +e
+# The processes whose root is the Debian 13 root.
+processes_in_root() {
+  local pid
   for pid in /proc/[0-9]*; do
-    [[ $(readlink "$pid/root" 2>/dev/null) == "$ROOT" ]] && kill -KILL "${pid#/proc/}" 2>/dev/null
+    [[ $(readlink "$pid/root" 2>/dev/null) == "$ROOT" ]] && echo "${pid#/proc/}"
+  done
+}
+
+# Ends whatever still runs inside the root, by process id (again while a build still starts new
+# ones), then unmounts in reverse order. Set only once this run holds the root's lock, so that
+# every process in the root is this run's.
+cleanup() {
+  local status=$? pids round i
+  set +e
+  for (( round = 0; round < 50; round++ )); do
+    pids=$(processes_in_root)
+    [[ -z $pids ]] && break
+    # shellcheck disable=SC2086  # one process id a word
+    kill -KILL $pids 2>/dev/null
+    sleep 0.1
   done
   for (( i = ${#MOUNTED[@]} - 1; i >= 0; i-- )); do
     umount "${MOUNTED[i]}" 2>/dev/null || umount -l "${MOUNTED[i]}"
@@ -118,8 +132,11 @@ mount_into_root /tmp -t tmpfs -o mode=1777 tmpfs
 note "in Debian 13, as root, with no display: $test_command"
 log=$CACHE/last-run.log
 status=0
+# In the background, so that a signal to this script ends the wait at once and the trap runs.
 chroot "$ROOT" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 CI=true \
-  bash -c "cd $COPY && $test_command" </dev/null 2>&1 | tee "$log" || status=$?
+  bash -c "cd $COPY && $test_command" </dev/null > >(tee "$log") 2>&1 &
+wait $! || status=$?
+wait  # and for tee to write the last lines
 
 note "CTest summaries in Debian 13"
 grep -E '^[0-9]+% tests passed|^The following tests FAILED|^[[:space:]]+[0-9]+ - .*\((Failed|Timeout|SEGFAULT|Subprocess|Not Run|Exception)' "$log" ||
