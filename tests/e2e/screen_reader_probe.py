@@ -34,7 +34,7 @@ COMPUTER_PAUSE = 1.0  # seconds between the player's pick and the computer's
 
 # The names each window's labels and buttons carry, as the windows show them at first; labels
 # showing no text are left out, and the ten boxes are checked on their own. Roles are compared by
-# their constants: the names of roles differ between versions of AT-SPI ("push button", "button").
+# their constants: AT-SPI renamed the push-button role between Debian 12 and 13.
 LABEL, BUTTON, IMAGE = pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_IMAGE
 WINDOW_NAMES = {
     "Inc.": {LABEL: ["Corvalen"], BUTTON: []},
