@@ -68,7 +68,7 @@ QWidget* MakeControl(const ControlSpec& control, QWidget* parent) {
     case ControlKind::label: {
       auto* label = new QLabel(ToQString(control.text), parent);
       // Text from the top left, wrapped between words, cut at the label's height (but see
-      // KeepOnOneLine).
+      // KeepOnOneLine, once the window is first shown).
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       label->setWordWrap(true);
       label->setTextFormat(Qt::PlainText);
@@ -98,7 +98,6 @@ QWidget* MakeControl(const ControlSpec& control, QWidget* parent) {
     if (auto* box = qobject_cast<PictureButton*>(widget)) box->SetPicture(LoadBuiltin(control.picture));
   }
   if (control.font) widget->setFont(MakeFont(*control.font));
-  if (auto* label = qobject_cast<QLabel*>(widget)) KeepOnOneLine(*label);
   if (control.kind != ControlKind::button) widget->setFocusPolicy(Qt::NoFocus);
   widget->setVisible(control.visible);
   return widget;
@@ -146,7 +145,10 @@ GameWindow::GameWindow(const FormSpec& form, QWidget* parent) : QWidget(parent, 
   setFixedSize(area.size());
   setGeometry(area);
   CheckForm(form);
-  for (const ControlSpec& control : form.controls) MakeControl(control, this);
+  for (const ControlSpec& control : form.controls) {
+    QWidget* widget = MakeControl(control, this);
+    if (control.kind == ControlKind::label) labels_.push_back(static_cast<QLabel*>(widget));
+  }
   for (const KeySpec& key : form.keys) keys_.emplace(key.key, Button(key.button));
   for (std::size_t i = 1; i < form.focusOrder.size(); ++i) {
     setTabOrder(Button(form.focusOrder[i - 1]), Button(form.focusOrder[i]));
@@ -157,6 +159,16 @@ GameWindow::GameWindow(const FormSpec& form, QWidget* parent) : QWidget(parent, 
       Button(name)->setFocus();
       break;
     }
+  }
+}
+
+void GameWindow::setVisible(bool visible) {
+  QWidget::setVisible(visible);
+  // Measuring a text loads its font, which costs the first window a few milliseconds; done once
+  // the window is on the screen (showing maps it at once), it still comes before the first paint.
+  if (visible && !labelsFitted_) {
+    for (QLabel* label : labels_) KeepOnOneLine(*label);
+    labelsFitted_ = true;
   }
 }
 

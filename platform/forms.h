@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "pictures.h"
 #include "twips.h"
@@ -124,6 +125,7 @@ class GameWindow : public QWidget {
   // at a time, and each hidden one would otherwise keep a full window's worth of pixels. All of
   // its state stays; showing it again makes a new native window.
   void HideAndRelease();
+  void setVisible(bool visible) override;
 
   // The control of that name and kind; any other name stops the program, naming it.
   QLabel* Label(std::string_view name) const;
@@ -142,6 +144,8 @@ class GameWindow : public QWidget {
 
  private:
   std::map<int, QPushButton*> keys_;  // the buttons the layout's keys press
+  std::vector<QLabel*> labels_;       // the layout's labels, fitted to their texts when first shown
+  bool labelsFitted_ = false;
 
   template <typename Widget>
   Widget* Control(std::string_view name, const char* kind) const;

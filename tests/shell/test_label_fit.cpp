@@ -84,6 +84,8 @@ class LabelFitTest : public QObject {
     };
     for (std::string_view name : windows) {
       GameWindow& window = fx.game.Windows().Get(name);
+      // Labels take their whole width when their window is first shown.
+      window.show();
       for (const ControlSpec& control : FormOf(name).controls) {
         const QLabel* label = control.kind == ControlKind::label ? window.Label(control.name) : nullptr;
         if (label == nullptr || label->width() == TwipsToPixels(control.width)) continue;
