@@ -8,8 +8,8 @@ namespace brambix {
 namespace {
 
 QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
-  if (className == QLatin1String(PictureBox::staticMetaObject.className())) {
-    if (auto* picture = qobject_cast<PictureBox*>(object)) return new QAccessibleWidget(picture, QAccessible::Graphic);
+  if (className == QLatin1String(PictureImage::staticMetaObject.className())) {
+    if (auto* picture = qobject_cast<PictureImage*>(object)) return new QAccessibleWidget(picture, QAccessible::Graphic);
   }
   if (className == QLatin1String(GameWindow::staticMetaObject.className())) {
     if (auto* window = qobject_cast<GameWindow*>(object)) return new QAccessibleWidget(window, QAccessible::Window);

@@ -5,7 +5,7 @@
 namespace brambix {
 
 // Makes every GameWindow a window to a screen reader, which then announces its title, and every
-// PictureBox an image read by its name. Safe to call more than once.
+// PictureImage an image read by its name. Safe to call more than once.
 void InstallGameAccessibility();
 
 }  // namespace brambix

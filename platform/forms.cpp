@@ -83,8 +83,8 @@ QWidget* MakeControl(const ControlSpec& control, QWidget* parent) {
       widget = button;
       break;
     }
-    case ControlKind::image: widget = new PictureBox(parent); break;
-    case ControlKind::box: widget = new PictureButton(parent); break;
+    case ControlKind::image: widget = new PictureImage(parent); break;
+    case ControlKind::box: widget = new BoxButton(parent); break;
   }
   widget->setObjectName(ToQString(control.name));
   // A picture's text is what a screen reader says of it.
@@ -94,8 +94,8 @@ QWidget* MakeControl(const ControlSpec& control, QWidget* parent) {
   widget->setGeometry(TwipsToPixels(control.left, control.top, control.width, control.height));
   // A picture, drawn at its own size, gives the image its size.
   if (control.picture != BuiltinPicture::none) {
-    if (auto* image = qobject_cast<PictureBox*>(widget)) image->SetPicture(LoadBuiltin(control.picture));
-    if (auto* box = qobject_cast<PictureButton*>(widget)) box->SetPicture(LoadBuiltin(control.picture));
+    if (auto* image = qobject_cast<PictureImage*>(widget)) image->SetPicture(LoadBuiltin(control.picture));
+    if (auto* box = qobject_cast<BoxButton*>(widget)) box->SetPicture(LoadBuiltin(control.picture));
   }
   if (control.font) widget->setFont(MakeFont(*control.font));
   if (control.kind != ControlKind::button) widget->setFocusPolicy(Qt::NoFocus);
@@ -128,12 +128,12 @@ void DrawPicture(QWidget& widget, const QPixmap& picture) {
   painter.drawPixmap(0, 0, picture);
 }
 
-PictureBox::PictureBox(QWidget* parent) : PictureControl(parent) {
+PictureImage::PictureImage(QWidget* parent) : PictureControl(parent) {
   setFocusPolicy(Qt::NoFocus);
   InstallGameAccessibility();
 }
 
-PictureButton::PictureButton(QWidget* parent) : PictureControl(parent) { setFocusPolicy(Qt::NoFocus); }
+BoxButton::BoxButton(QWidget* parent) : PictureControl(parent) { setFocusPolicy(Qt::NoFocus); }
 
 GameWindow::GameWindow(const FormSpec& form, QWidget* parent) : QWidget(parent, Qt::Window) {
   InstallGameAccessibility();
@@ -188,7 +188,7 @@ QLabel* GameWindow::Label(std::string_view name) const { return Control<QLabel>(
 
 QPushButton* GameWindow::Button(std::string_view name) const { return Control<QPushButton>(name, "button"); }
 
-PictureBox* GameWindow::Image(std::string_view name) const { return Control<PictureBox>(name, "image"); }
+PictureImage* GameWindow::Image(std::string_view name) const { return Control<PictureImage>(name, "image"); }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
   // Keys the focused control does not use come here.
@@ -200,7 +200,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-PictureButton* GameWindow::BoxControl(std::string_view name) const { return Control<PictureButton>(name, "box"); }
+BoxButton* GameWindow::BoxControl(std::string_view name) const { return Control<BoxButton>(name, "box"); }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
   // Closing any window ends the game; the window itself stays until the program ends.

@@ -95,19 +95,19 @@ class PictureControl : public Base {
 };
 
 // An image control: shows a picture, and a screen reader reads its name.
-class PictureBox final : public PictureControl<QWidget> {
+class PictureImage final : public PictureControl<QWidget> {
   Q_OBJECT
  public:
-  explicit PictureBox(QWidget* parent = nullptr);
+  explicit PictureImage(QWidget* parent = nullptr);
 };
 
 // A box: a button that shows only its picture, pressed down or not, open or closed alike. An
 // open box is disabled: it ignores clicks and offers no press action to a screen reader. It
 // takes no keyboard focus, so that the window's tab order stays among its buttons.
-class PictureButton final : public PictureControl<QAbstractButton> {
+class BoxButton final : public PictureControl<QAbstractButton> {
   Q_OBJECT
  public:
-  explicit PictureButton(QWidget* parent = nullptr);
+  explicit BoxButton(QWidget* parent = nullptr);
 };
 
 // A window of the game: white, fixed size and place, its controls made from its layout.
@@ -130,8 +130,8 @@ class GameWindow : public QWidget {
   // The control of that name and kind; any other name stops the program, naming it.
   QLabel* Label(std::string_view name) const;
   QPushButton* Button(std::string_view name) const;
-  PictureBox* Image(std::string_view name) const;
-  PictureButton* BoxControl(std::string_view name) const;
+  PictureImage* Image(std::string_view name) const;
+  BoxButton* BoxControl(std::string_view name) const;
 
  signals:
   void activated();

@@ -27,7 +27,7 @@ class MatchWindow : public GameWindow {
 
   const Board& GameBoard() const { return board_; }
   const Scoreboard& Scores() const { return scoreboard_; }
-  PictureButton* Box(BoxId box) const { return controls_.boxes[IndexOf(box)]; }
+  BoxButton* Box(BoxId box) const { return controls_.boxes[IndexOf(box)]; }
   const MatchRoles& Roles() const { return roles_; }
 
   // "Again?": a fresh deal, the totals kept. "Reset": the totals cleared too.
@@ -66,10 +66,10 @@ class MatchWindow : public GameWindow {
     std::array<QLabel*, 2> total;
     QLabel* turn;
     QLabel* result;
-    PictureBox* reveal;
+    PictureImage* reveal;
     QPushButton* again;
     QPushButton* reset;
-    std::array<PictureButton*, kBoxCount> boxes;
+    std::array<BoxButton*, kBoxCount> boxes;
   };
   static Controls FindControls(const GameWindow& window, const MatchRoles& roles);
 

@@ -153,10 +153,10 @@ class WindowsTest : public QObject {
 
   void imageDrawsItsPictureUnscaled() {
     GameWindow window(kPlainForm);
-    PictureButton* box = window.BoxControl("imgbox");
+    BoxButton* box = window.BoxControl("imgbox");
     QCOMPARE(box->pos(), QPoint(104, 168));
     QCOMPARE(box->size(), QSize(16, 16));  // the picture's own size
-    PictureBox* empty = window.Image("imgempty");
+    PictureImage* empty = window.Image("imgempty");
     QVERIFY(empty->Picture().isNull());
     QPixmap item(49, 49);
     item.fill(Qt::red);
@@ -175,7 +175,7 @@ class WindowsTest : public QObject {
     GameWindow window(kPlainForm);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    PictureButton* box = window.BoxControl("imgbox");
+    BoxButton* box = window.BoxControl("imgbox");
     QCOMPARE(box->focusPolicy(), Qt::NoFocus);
     QSignalSpy clicks(box, &QAbstractButton::clicked);
     const QImage look = box->grab().toImage();
@@ -204,7 +204,7 @@ class WindowsTest : public QObject {
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(window.Button("cmdfirst"));
     QCOMPARE(button->text(QAccessible::Name), QString("First"));
 
-    PictureButton* box = window.BoxControl("imgbox");
+    BoxButton* box = window.BoxControl("imgbox");
     box->setAccessibleName("Box 1, closed");
     QSignalSpy clicks(box, &QAbstractButton::clicked);
     QAccessibleInterface* boxInterface = QAccessible::queryAccessibleInterface(box);

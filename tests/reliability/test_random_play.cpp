@@ -135,7 +135,7 @@ class RandomPlayer {
       target = child;
     }
     NoteButton(window, target);
-    if (dynamic_cast<PictureButton*>(target) != nullptr && dynamic_cast<MatchWindow*>(window) != nullptr) ++stats.boxClicks;
+    if (dynamic_cast<BoxButton*>(target) != nullptr && dynamic_cast<MatchWindow*>(window) != nullptr) ++stats.boxClicks;
     if (depth_ > 0) ++stats.clicksInPauses;
     ++depth_;
     QTest::mouseClick(target, Qt::LeftButton, {}, where);

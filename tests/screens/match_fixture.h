@@ -66,10 +66,10 @@ inline double ComputerDrawOf(BoxId box) {
   return UForDraw(static_cast<int>(at - kComputerDrawTable.begin()) + 1);
 }
 
-inline PictureButton* BoxImage(const MatchWindow& window, BoxId box) {
+inline BoxButton* BoxImage(const MatchWindow& window, BoxId box) {
   return window.BoxControl(ControlsOf(window).boxStem + std::string(BoxName(box)));
 }
-inline PictureBox* Reveal(const MatchWindow& window) { return window.Image(ControlsOf(window).reveal); }
+inline PictureImage* Reveal(const MatchWindow& window) { return window.Image(ControlsOf(window).reveal); }
 inline QPushButton* AgainButton(const MatchWindow& window) { return window.Button(ControlsOf(window).again); }
 inline QPushButton* ResetButton(const MatchWindow& window) { return window.Button(ControlsOf(window).reset); }
 
@@ -110,7 +110,7 @@ inline QStringList Shown(const MatchWindow& window) {
 inline QStringList OpenBoxes(const MatchWindow& window) {
   QStringList open;
   for (BoxId box : kAllBoxes) {
-    const PictureButton* image = BoxImage(window, box);
+    const BoxButton* image = BoxImage(window, box);
     const bool onBoard = window.GameBoard().IsOpen(box);
     const bool inert = !image->isEnabled();
     const bool pictured = image->PictureFile() == QLatin1String("nblock.bmp");

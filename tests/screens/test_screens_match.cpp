@@ -68,7 +68,7 @@ class MatchScreensTest : public QObject {
     QCOMPARE(watcher.placesAtFirstShow, PlacesOf(kFirstDeal));
     QCOMPARE(BoxPlaces(*window), PlacesOf(kFirstDeal));
     for (BoxId box : kAllBoxes) {
-      const PictureButton* image = BoxImage(*window, box);
+      const BoxButton* image = BoxImage(*window, box);
       QVERIFY(image->isEnabled());
       QCOMPARE(image->Picture().size(), QSize(16, 16));  // the closed box stored with the window
       QCOMPARE(window->GameBoard().CellOf(box), kFirstDeal[IndexOf(box)]);

@@ -108,7 +108,7 @@ bool IsKind(const QWidget* widget, Kind kind) {
   switch (kind) {
     case Kind::label: return qobject_cast<const QLabel*>(widget) != nullptr;
     case Kind::button: return qobject_cast<const QPushButton*>(widget) != nullptr;
-    case Kind::image: return qobject_cast<const PictureBox*>(widget) != nullptr;
+    case Kind::image: return qobject_cast<const PictureImage*>(widget) != nullptr;
   }
   return false;
 }

@@ -30,8 +30,8 @@ inline QStringList ControlStates(const QWidget& window, const QString& prefix = 
     QString line = prefix + control->objectName() + (control->isHidden() ? " hidden" : " shown");
     if (const auto* label = qobject_cast<const QLabel*>(control)) line += " '" + label->text() + "'";
     if (const auto* button = qobject_cast<const QPushButton*>(control)) line += " '" + button->text() + "'";
-    if (const auto* image = qobject_cast<const PictureBox*>(control)) line += PictureState(*image, false);
-    if (const auto* box = qobject_cast<const PictureButton*>(control)) line += PictureState(*box, !box->isEnabled());
+    if (const auto* image = qobject_cast<const PictureImage*>(control)) line += PictureState(*image, false);
+    if (const auto* box = qobject_cast<const BoxButton*>(control)) line += PictureState(*box, !box->isEnabled());
     state << line;
   }
   return state;
