@@ -1,6 +1,6 @@
 #pragma once
-// The game's command line: --help, --version and --mute, read before any window can open, so
-// that help and version need no display.
+// The game's command line: --help, --version and --mute, and Qt's own options left to Qt, read
+// before any window can open, so that help and version need no display.
 
 namespace brambix {
 

@@ -77,6 +77,9 @@ expect_run "--bogus"          yes     2      empty    "error:brambix: Unknown op
 expect_run "-x"               yes     2      empty    "error:brambix: Unknown option 'x'."
 expect_run "--mute=yes"       yes     2      empty    "error:brambix: Unexpected value after '--mute'."
 expect_run "level.wav"        yes     2      empty    "error:brambix: Unexpected argument 'level.wav'."
+expect_run "-mute"            yes     2      empty    "error:brambix: Unknown option 'mute'."
+expect_run "-platform offscreen --version" yes 0 version empty
+expect_run "--style=fusion -v" yes    0      version  empty
 expect_run "--help"           no      0      usage    empty
 expect_run "--version"        no      0      version  empty
 expect_run "--bogus"          no      2      empty    "error:brambix: Unknown option 'bogus'."
@@ -84,4 +87,7 @@ expect_run ""                 no      1      empty    "line:brambix: no display 
 expect_run "--mute"           no      1      empty    "line:brambix: no display to show the game on (DISPLAY is not set)"
 expect_game ""
 expect_game "--mute"
+# Qt's own options reach Qt.
+expect_game "-style fusion"
+expect_game "-reverse"
 log "PASS"
