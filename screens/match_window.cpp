@@ -1,6 +1,7 @@
 #include "match_window.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "announcer.h"
 #include "board_places.h"
@@ -92,10 +93,12 @@ void MatchWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   event->accept();
-  for (BoxId box : kAllBoxes) {
-    // An open box's button is disabled and ignores the click.
-    if (PlaceOfCell(board_.CellOf(box)) == *place) Box(box)->click();
-  }
+  // The box is found before it is clicked: the click may run the computer's pause, and a new
+  // deal made inside it puts another box at this place, which the key must not open too.
+  const auto atPlace = std::find_if(kAllBoxes.begin(), kAllBoxes.end(),
+                                    [&](BoxId box) { return PlaceOfCell(board_.CellOf(box)) == *place; });
+  // An open box's button is disabled and ignores the click.
+  if (atPlace != kAllBoxes.end()) Box(*atPlace)->click();
 }
 
 void MatchWindow::OpenByClick(BoxId box) {
@@ -163,6 +166,8 @@ void MatchWindow::FinishIfOver() {
   const std::optional<GameResult> result = scoreboard_.FinishIfOver(board_.AllOpen());
   if (!result) return;
   controls_.again->setVisible(true);
+  // Return or Space then plays again, never "Reset" wiping the totals.
+  controls_.again->setFocus(Qt::OtherFocusReason);
   const QString resultText = ToQString(roles_.resultText[static_cast<std::size_t>(*result)]);
   controls_.result->setText(resultText);
   ShowTotals();

@@ -8,8 +8,8 @@ goes to "Versus CP!" by Return on "1 Player" (or to "1 on 1!" by Tab and Return)
 by their digit keys, choosing only among the boxes that the speech has not yet told open, as a
 blind player would. It checks that the screen and its focused control were spoken, that each
 opening was spoken once, at once, with what was found and scores that follow the rules, and that
-the result and the totals were spoken at the end. Against the computer it then plays "Again?" by
-Tab and Space and opens one box of the new game.
+the result and the totals were spoken at the end. Against the computer it then hears "Again?"
+take the focus, plays it by Return and opens one box of the new game.
 
 Only the game's own texts are matched, anywhere in an utterance: what Orca adds around them
 ("notification", role names) differs between its releases. Exits 0 when everything holds; prints
@@ -222,17 +222,13 @@ def main():
     log(f"\"{screen}\" was spoken, with its focused button \"{focused}\"")
 
     game = Game(versus)
+    since = speech.mark()  # "Again?" is named nowhere before the game's end
     play_to_the_end(speech, game)
 
     if versus:
-        # "Again?" by Tab and Space: the focus goes "Reset", "Return to Menu", "Again?".
-        since = speech.mark()
-        key("Tab")
-        speech.wait_for("the focus on \"Return to Menu\"", since, 3, literal("Return to Menu"))
-        since = speech.mark()
-        key("Tab")
-        speech.wait_for("the focus on \"Again?\"", since, 3, literal("Again?"))
-        key("space")
+        # The game's end gives "Again?" the focus: Return plays again.
+        speech.wait_for("the focus on \"Again?\"", since, 5, literal("Again?"))
+        key("Return")
         time.sleep(0.5)
         game.scores = {"Player 1": 0, "CPU": 0}
         game.open = set()

@@ -26,9 +26,13 @@ class ComputerTurn : public MatchFixture {
   // reaches that moment.
   void At(double delay, std::function<void()> action) { fake.time.After(delay, std::move(action)); }
   // The player's click on a box, timed from its start.
-  void Pick(BoxId box) {
+  void Pick(BoxId box, bool byKey = false) {
     pickStart_ = Now();
-    Click(*window, box);
+    if (byKey) {
+      PressKeyOf(*window, box);
+    } else {
+      Click(*window, box);
+    }
   }
   double Elapsed() const { return Now() - pickStart_; }
 
@@ -259,24 +263,31 @@ class ComputerTurnTest : public QObject {
   }
 
   // "Reset", or "Again?" once the game has ended inside the pause: the new game runs at once
-  // and the computer's pick lands on the new board.
+  // and the computer's pick lands on the new board. A pick made by its digit key opens its one
+  // box in the game where the key was pressed, never the box the new deal puts at that place
+  // (the star's place and goomba3's hold later boxes in the second deal).
   void newGameDuringThePause_data() {
+    QTest::addColumn<bool>("byKey");
     QTest::addColumn<bool>("endFirst");  // four rounds, then the last box clicked in the pause
     QTest::addColumn<QString>("button");
     QTest::addColumn<QStringList>("totals");
     QTest::addColumn<BoxId>("computer");
     QTest::addColumn<QStringList>("after");
-    QTest::newRow("Reset in the middle of a game")
-        << false << "reset" << QStringList{"0", "0"} << BoxId::POW
-        << QStringList{"Player 1", "-2", "3", "0", "0", "", "open: POW", "reveal: POW.bmp"};
-    QTest::newRow("Again? after the game ended in the pause")
-        << true << "again" << QStringList{"1", "0"} << BoxId::star
-        << QStringList{"Player 1", "0", "5", "1", "0", "", "open: star", "reveal: Star.bmp"};
-    QTest::newRow("Reset after the game ended in the pause")
-        << true << "reset" << QStringList{"0", "0"} << BoxId::star
-        << QStringList{"Player 1", "0", "5", "0", "0", "", "open: star", "reveal: Star.bmp"};
+    for (bool byKey : {false, true}) {
+      const QString how = byKey ? ", picked by its key" : ", picked by a click";
+      QTest::newRow(qPrintable("Reset in the middle of a game" + how))
+          << byKey << false << "reset" << QStringList{"0", "0"} << BoxId::POW
+          << QStringList{"Player 1", "-2", "3", "0", "0", "", "open: POW", "reveal: POW.bmp"};
+      QTest::newRow(qPrintable("Again? after the game ended in the pause" + how))
+          << byKey << true << "again" << QStringList{"1", "0"} << BoxId::star
+          << QStringList{"Player 1", "0", "5", "1", "0", "", "open: star", "reveal: Star.bmp"};
+      QTest::newRow(qPrintable("Reset after the game ended in the pause" + how))
+          << byKey << true << "reset" << QStringList{"0", "0"} << BoxId::star
+          << QStringList{"Player 1", "0", "5", "0", "0", "", "open: star", "reveal: Star.bmp"};
+    }
   }
   void newGameDuringThePause() {
+    QFETCH(bool, byKey);
     QFETCH(bool, endFirst);
     QFETCH(QString, button);
     QFETCH(QStringList, totals);
@@ -298,7 +309,7 @@ class ComputerTurnTest : public QObject {
       newGame = Snapshot(*f.window);
     });
 
-    f.Pick(endFirst ? BoxId::goomba3 : BoxId::smile1);
+    f.Pick(endFirst ? BoxId::goomba3 : BoxId::star, byKey);
 
     if (endFirst) QCOMPARE(gameEnded, (QStringList{"CPU", "4", "-1", "1", "0", "Player 1 Wins!", "Again?"}));
     QCOMPARE(newGame, (QStringList{"Player 1", "0", "0", totals[0], totals[1], "", "open: ", "reveal: null.bmp"}));

@@ -179,6 +179,13 @@ class MatchScreensTest : public QObject {
     for (BoxId box : kAllBoxes) Click(*window, box);
     QCOMPARE(State(*window), state);
     QCOMPARE(f.Sounds().size(), sounds);
+
+    // "Again?" has the focus: Return plays again and keeps the totals.
+    QCOMPARE(window->focusWidget(), AgainButton(*window));
+    f.ScriptDeal(kSecondDeal);
+    PressKey(*window, Qt::Key_Return);
+    QCOMPARE(Shown(*window), (QStringList{"Player 1", "0", "0", shown[3], shown[4], ""}));
+    QCOMPARE(BoxPlaces(*window), PlacesOf(kSecondDeal));
   }
 
   void totalsCountAcrossGames_data() {
