@@ -29,6 +29,8 @@ constexpr std::array kTwoPlayerControls{
     ControlSpec{K::button, c::cmdreset2P, 3240, 5160, 855, 255, "Reset"},
 };
 constexpr std::array<std::string_view, 3> kTwoPlayerFocus{c::cmdagain2P, c::cmdleave2P, c::cmdreset2P};
+// Escape goes back to the menu, the game kept as it stands.
+constexpr std::array kTwoPlayerKeys{KeySpec{Qt::Key_Escape, c::cmdleave2P}};
 
 constexpr std::array kVersusComputerControls{
     ControlSpec{K::label, "lbl1PCaption", 2280, 360, 1815, 495, "Versus CP!", kTitleFont},
@@ -48,6 +50,7 @@ constexpr std::array kVersusComputerControls{
     ControlSpec{K::button, c::cmdagain1P, 5160, 4800, 975, 255, "Again?", {}, BuiltinPicture::none, false},
 };
 constexpr std::array<std::string_view, 3> kVersusComputerFocus{c::cmdreset1P, c::cmdleave1P, c::cmdagain1P};
+constexpr std::array kVersusComputerKeys{KeySpec{Qt::Key_Escape, c::cmdleave1P}};
 
 constexpr MatchRoles kTwoPlayerRoles{
     "2P", {c::lbl2Pscore1P, c::lbl2Pscore}, {c::lbl2P1Ptotal, c::lbl2Ptotal}, c::lbluser2P, c::lblvictor2P, c::img1P,
@@ -68,14 +71,15 @@ class MatchForm {
   MatchForm& operator=(const MatchForm&) = delete;
 
   MatchForm(std::string_view name, std::string_view title, std::optional<FontSpec> font,
-            std::span<const ControlSpec> fixed, std::span<const std::string_view> focus, const MatchRoles& roles) {
+            std::span<const ControlSpec> fixed, std::span<const std::string_view> focus,
+            std::span<const KeySpec> keys, const MatchRoles& roles) {
     for (BoxId box : kAllBoxes) boxNames_[IndexOf(box)] = BoxControlName(roles, box);
     controls_.assign(fixed.begin(), fixed.end());
     for (BoxId box : kAllBoxes) {
       controls_.push_back(ControlSpec{ControlKind::box, boxNames_[IndexOf(box)], 0, 0, 240, 240, {}, {},
                                       BuiltinPicture::closedBox});
     }
-    form_ = FormSpec{name, title, font, controls_, focus};
+    form_ = FormSpec{name, title, font, controls_, focus, keys};
     CheckRoles(roles);
   }
   const FormSpec& Form() const { return form_; }
@@ -115,13 +119,14 @@ const MatchRoles& VersusComputerRoles() { return kVersusComputerRoles; }
 
 const FormSpec& TwoPlayerForm() {
   // The window sets no font of its own: its controls use the default font.
-  static const MatchForm form(window::Frm2P, "1 on 1!", std::nullopt, kTwoPlayerControls, kTwoPlayerFocus, kTwoPlayerRoles);
+  static const MatchForm form(window::Frm2P, "1 on 1!", std::nullopt, kTwoPlayerControls, kTwoPlayerFocus,
+                              kTwoPlayerKeys, kTwoPlayerRoles);
   return form.Form();
 }
 
 const FormSpec& VersusComputerForm() {
   static const MatchForm form(window::Frm1P, "Versus CP!", FontSpec{"Times New Roman", 8.25}, kVersusComputerControls,
-                              kVersusComputerFocus, kVersusComputerRoles);
+                              kVersusComputerFocus, kVersusComputerKeys, kVersusComputerRoles);
   return form.Form();
 }
 

@@ -12,6 +12,7 @@
 #include "first_paint.h"
 #include "font_warm_up.h"
 #include "mute_key.h"
+#include "quit_key.h"
 #include "sound_module.h"
 #include "start_up_messages.h"
 #include "system_services.h"
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
   // The M key, in every window; --mute starts the game silent.
   brambix::MuteKey muteKey(sound, choice.muted);
   app.installEventFilter(&muteKey);
+  // Ctrl+Q, in every window, ends the game as the window's frame close does.
+  brambix::QuitKey quitKey;
+  app.installEventFilter(&quitKey);
 
   brambix::Game game(services.Get());
   QTimer::singleShot(0, &app, [&game] { game.Start(); });

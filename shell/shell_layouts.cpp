@@ -49,6 +49,8 @@ constexpr std::array kHelp{
     ControlSpec{K::button, control::cmdleavehelp, 480, 4920, 975, 255, "Leave"},
 };
 constexpr std::array<std::string_view, 2> kHelpFocus{control::cmdnexthelp, control::cmdleavehelp};
+// Escape leaves the help, on either of its pages.
+constexpr std::array kHelpKeys{KeySpec{Qt::Key_Escape, control::cmdleavehelp}};
 
 constexpr std::array kItemsHelp{
     ControlSpec{K::label, "lblitems", 1440, 240, 3495, 855, "The Different Items of the Game!", Times(18)},
@@ -65,6 +67,7 @@ constexpr std::array kItemsHelp{
     ControlSpec{K::button, control::cmdtomenu, 5280, 4680, 975, 255, "Leave"},
 };
 constexpr std::array<std::string_view, 2> kItemsHelpFocus{control::cmdbackto, control::cmdtomenu};
+constexpr std::array kItemsHelpKeys{KeySpec{Qt::Key_Escape, control::cmdtomenu}};
 
 constexpr std::array kLeaving{
     ControlSpec{K::label, "lblsosoon", 480, 1440, 5775, 735, "Are you sure you want to go?", Times(24)},
@@ -99,8 +102,9 @@ constexpr std::array<std::string_view, 1> kCreditsFocus{control::cmdend};
 constexpr FormSpec kFirstSplashForm{window::Frmflash1, "Inc.", std::nullopt, kFirstSplash, {}};
 constexpr FormSpec kSecondSplashForm{window::frmflash2, "Welcome to...", std::nullopt, kSecondSplash, {}};
 constexpr FormSpec kMenuForm{window::Frmmenu, "The Game!", std::nullopt, kMenu, kMenuFocus, kMenuKeys};
-constexpr FormSpec kHelpForm{window::frmhelp, "Instructions", std::nullopt, kHelp, kHelpFocus};
-constexpr FormSpec kItemsHelpForm{window::frmhelp2, "Items", std::nullopt, kItemsHelp, kItemsHelpFocus};
+constexpr FormSpec kHelpForm{window::frmhelp, "Instructions", std::nullopt, kHelp, kHelpFocus, kHelpKeys};
+constexpr FormSpec kItemsHelpForm{window::frmhelp2, "Items", std::nullopt, kItemsHelp, kItemsHelpFocus,
+                                  kItemsHelpKeys};
 constexpr FormSpec kLeavingForm{window::Frmleaving, "So soon?", std::nullopt, kLeaving, kLeavingFocus,
                                 kLeavingKeys};
 constexpr FormSpec kGoodbyeForm{window::frmleaving2, "Goodbye!", std::nullopt, kGoodbye, {}};

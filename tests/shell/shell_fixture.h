@@ -13,6 +13,7 @@
 #include "window_state.h"
 #include "game.h"
 #include "match_window.h"
+#include "quit_key.h"
 
 namespace brambix::testing {
 
@@ -38,8 +39,12 @@ class ShellFixture {
       // Connected ahead of the game's own routes, so a showing is logged before its Activate runs on.
       QObject::connect(&window, &GameWindow::activated, &window,
                        [this, &window] { shown.push_back({window.objectName(), Elapsed()}); });
+      // However the close came (the frame, Ctrl+Q), the window it was meant for.
+      QObject::connect(&window, &GameWindow::closeRequested, &window, [this, &window] { closed = &window; });
       wire(name, window);
     };
+    // The game's application-wide keys, as the program installs them.
+    QCoreApplication::instance()->installEventFilter(&quitKey);
     fake.sound.onPlay = [this](const PlayedSound& played) {
       const char* mode = played.mode == SoundMode::sync ? "sync" : "async";
       heard.push_back({QString("%1 %2 on %3").arg(QString::fromStdString(played.file), mode, Visible()), Elapsed()});
@@ -47,6 +52,7 @@ class ShellFixture {
   }
 
   FakeServices fake;
+  QuitKey quitKey;
   Game game{fake.services};
   const double startedAt = fake.time.Seconds();
 
@@ -54,7 +60,7 @@ class ShellFixture {
   std::vector<Shown> shown;   // every showing, in order
   std::vector<Heard> heard;   // every sound started, in order
   QStringList problems;       // what went wrong inside a pause, where a test cannot stop
-  GameWindow* closed = nullptr;  // the window last closed by its frame
+  GameWindow* closed = nullptr;  // the window last asked to close
 
   double Elapsed() const { return fake.time.Seconds() - startedAt; }
   bool Ending() const { return fake.lifetime.Ending(); }
@@ -79,15 +85,17 @@ class ShellFixture {
     return sounds;
   }
 
-  // A left click on a control of the visible window, or "key F1", "key Escape": that key pressed
-  // on it; then exactly one window must be visible.
+  // A left click on a control of the visible window, or "key F1", "key Ctrl+Q": that key pressed
+  // where the keyboard's keys go (the focused button, which hands on what it does not use to its
+  // window); then exactly one window must be visible.
   [[nodiscard]] bool Click(const QString& control) {
     GameWindow* window = game.Windows().VisibleWindow();
     if (window == nullptr) return Problem("no single window on screen to click " + control + " on");
     if (control.startsWith("key ")) {
       const QKeySequence key = QKeySequence::fromString(control.mid(4));
       if (key.isEmpty()) return Problem("no key " + control);
-      QTest::keyClick(window, key[0].key());
+      QWidget* focused = window->focusWidget();
+      QTest::keyClick(focused != nullptr ? focused : window, key[0].key(), key[0].keyboardModifiers());
       return CheckOneVisible("after " + control + " on " + window->objectName());
     }
     auto* widget = window->findChild<QWidget*>(control, Qt::FindDirectChildrenOnly);
@@ -98,10 +106,10 @@ class ShellFixture {
 
   // Closes the visible window by its frame.
   [[nodiscard]] bool CloseVisible() {
-    closed = game.Windows().VisibleWindow();
-    if (closed == nullptr) return Problem("no single window on screen to close");
-    closed->close();
-    return CheckOneVisible("after closing " + closed->objectName());
+    GameWindow* window = game.Windows().VisibleWindow();
+    if (window == nullptr) return Problem("no single window on screen to close");
+    window->close();
+    return CheckOneVisible("after closing " + window->objectName());
   }
 
   // Steps, in order: "start" starts the game and returns with the menu up, "close" closes the

@@ -60,20 +60,27 @@ class ShellEndingTest : public QObject {
     QCOMPARE(fx->StateOfAll(), state);
   }
 
+  // Ctrl+Q closes the window it is pressed in, just as its frame does.
   void closingAnyWindowByItsFrameEndsTheProgram_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("window");
-    // The splash and goodbye windows are on screen only inside their pauses: they are closed there.
-    QTest::newRow("Frmflash1") << QStringList{"at 1 close", "start"} << "Frmflash1";
-    QTest::newRow("frmflash2") << QStringList{"at 3 close", "start"} << "frmflash2";
-    QTest::newRow("Frmmenu") << QStringList{"start", "close"} << "Frmmenu";
-    QTest::newRow("Frm1P") << QStringList{"start", "cmd1P", "close"} << "Frm1P";
-    QTest::newRow("Frm2P") << QStringList{"start", "cmd2P", "img2Pstar", "close"} << "Frm2P";
-    QTest::newRow("frmhelp") << QStringList{"start", "cmdhelp", "close"} << "frmhelp";
-    QTest::newRow("frmhelp2") << QStringList{"start", "cmdhelp", "cmdnexthelp", "close"} << "frmhelp2";
-    QTest::newRow("Frmleaving") << QStringList{"start", "cmdexit", "close"} << "Frmleaving";
-    QTest::newRow("frmleaving2") << QStringList{"start", "cmdexit", "at 1 close", "cmdyes"} << "frmleaving2";
-    QTest::newRow("frmcredits") << QStringList{"start", "cmdexit", "cmdyes", "close"} << "frmcredits";
+    for (const QString how : {"close", "key Ctrl+Q"}) {
+      const auto row = [&how](const char* window, const QString& steps) -> QTestData& {
+        return QTest::newRow(qPrintable(QString("%1, %2").arg(window, how == "close" ? "frame" : how.mid(4))))
+               << QString(steps).arg(how).split(',') << QString(window);
+      };
+      // The splash and goodbye windows are on screen only inside their pauses: they are closed there.
+      row("Frmflash1", "at 1 %1,start");
+      row("frmflash2", "at 3 %1,start");
+      row("Frmmenu", "start,%1");
+      row("Frm1P", "start,cmd1P,%1");
+      row("Frm2P", "start,cmd2P,img2Pstar,%1");
+      row("frmhelp", "start,cmdhelp,%1");
+      row("frmhelp2", "start,cmdhelp,cmdnexthelp,%1");
+      row("Frmleaving", "start,cmdexit,%1");
+      row("frmleaving2", "start,cmdexit,at 1 %1,cmdyes");
+      row("frmcredits", "start,cmdexit,cmdyes,%1");
+    }
   }
 
   void closingAnyWindowByItsFrameEndsTheProgram() {

@@ -54,6 +54,34 @@ class ShellNavigationTest : public QObject {
     QTest::newRow("menu: F1") << mute << "Frmmenu" << "key F1" << QStringList{"frmhelp"} << "frmhelp" << mute << false;
     QTest::newRow("leaving: Escape") << QStringList{"cmdexit"} << "Frmleaving" << "key Escape" << menu << "Frmmenu"
                                      << mute << false;
+    QTest::newRow("help: Escape") << QStringList{"cmdhelp"} << "frmhelp" << "key Escape" << menu << "Frmmenu" << mute
+                                  << false;
+    QTest::newRow("items: Escape") << QStringList{"cmdhelp", "cmdnexthelp"} << "frmhelp2" << "key Escape" << menu
+                                   << "Frmmenu" << mute << false;
+    QTest::newRow("versus computer: Escape")
+        << QStringList{"cmd1P"} << "Frm1P" << "key Escape" << menu << "Frmmenu" << mute << false;
+    QTest::newRow("two players: Escape")
+        << QStringList{"cmd2P"} << "Frm2P" << "key Escape" << menu << "Frmmenu" << mute << false;
+    // F1 is the menu's only: the help pages lead back to the menu alone.
+    const struct {
+      const char* name;
+      QStringList way;
+      QString window;
+    } noF1[] = {{"help", {"cmdhelp"}, "frmhelp"},
+                {"items", {"cmdhelp", "cmdnexthelp"}, "frmhelp2"},
+                {"versus computer", {"cmd1P"}, "Frm1P"},
+                {"leaving", {"cmdexit"}, "Frmleaving"}};
+    for (const auto& at : noF1) {
+      QTest::newRow(qPrintable(QString(at.name) + ": F1, nothing"))
+          << at.way << at.window << "key F1" << QStringList{} << at.window << mute << false;
+    }
+    // Escape on the menu and the credits: no button to press.
+    QTest::newRow("menu: Escape, nothing") << mute << "Frmmenu" << "key Escape" << QStringList{} << "Frmmenu" << mute
+                                           << false;
+    QTest::newRow("menu: Q alone, nothing") << mute << "Frmmenu" << "key Q" << QStringList{} << "Frmmenu" << mute
+                                            << false;
+    QTest::newRow("credits: Escape, nothing") << QStringList{"cmdexit", "cmdyes"} << "frmcredits" << "key Escape"
+                                              << QStringList{} << "frmcredits" << mute << false;
     QTest::newRow("credits: The End!") << QStringList{"cmdexit", "cmdyes"} << "frmcredits" << "cmdend"
                                        << QStringList{} << "frmcredits" << mute << true;
   }
