@@ -47,6 +47,15 @@ for option in $options; do
   grep -qF -- "$(echo "$option" | sed 's/-/\\-/g')" "$work/brambix.6" || fail "the manual page does not tell of $option"
 done
 echo "manual page: $(echo $options)"
+# ... and of every key that --help lists (the named ones: M, F1, Escape, Ctrl+Q, Tab, ...).
+keys_section=$(sed -n '/^\.SH KEYS/,/^\.SH /p' "$work/brambix.6")
+keys=$("$PROGRAM" --help | sed -n '/^Keys:/,/^$/s/^  \(.*[^ ]\)  .*/\1/p' | tr ',' '\n' | sed 's/^ *//' | grep '^[A-Z]' || true)
+[ -n "$keys" ] || fail "$PROGRAM --help lists no keys"
+for key in $keys; do
+  printf '%s\n' "$keys_section" | grep -qxF -e ".B $key" -e ".BR $key" ||
+    printf '%s\n' "$keys_section" | grep -qF ".BR $key " || fail "the manual page's KEYS do not tell of $key"
+done
+echo "manual page keys: $(echo $keys)"
 
 # Overrides of the package's own (usr/share/lintian/overrides/brambix) say why each is kept.
 status=0
