@@ -2,7 +2,6 @@
 // The ten boxes on a grid of two rows of five: where each stands and whether it is open.
 
 #include <array>
-#include <optional>
 
 #include "items.h"
 #include "random.h"
@@ -11,6 +10,11 @@ namespace brambix {
 
 // 1 to 10, numbered down the columns from the left: odd cells in the upper row.
 using Cell = int;
+
+inline constexpr int kColumns = 5;
+// 1 to 5 from the left.
+constexpr int ColumnOf(Cell cell) { return (cell + 1) / 2; }
+constexpr bool InUpperRow(Cell cell) { return cell % 2 == 1; }
 
 class Board {
  public:

@@ -79,6 +79,9 @@ constexpr std::string_view BoxName(BoxId box) {
 
 constexpr std::size_t IndexOf(BoxId box) { return static_cast<std::size_t>(box); }
 
+// 0 for the first side, 1 for the second: where a side's value stands in a pair.
+constexpr std::size_t IndexOf(Side side) { return side == Side::first ? 0 : 1; }
+
 constexpr Side OtherSide(Side side) { return side == Side::first ? Side::second : Side::first; }
 
 }  // namespace brambix

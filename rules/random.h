@@ -8,7 +8,7 @@
 
 namespace brambix {
 
-// Seconds since midnight, with their fraction.
+// Seconds since midnight UTC, with their fraction.
 using TimeOfDayClock = std::function<double()>;
 TimeOfDayClock SystemTimeOfDay();
 

@@ -14,8 +14,8 @@ ItemKind Scoreboard::ApplyPick(BoxId box) { return ApplyPickBy(turn_, box); }
 
 ItemKind Scoreboard::ApplyPickBy(Side picker, BoxId box) {
   const ItemInfo& item = InfoOf(ItemOf(box));
-  scores_[Index(picker)] += item.toOpener;
-  scores_[Index(OtherSide(picker))] += item.toOther;
+  scores_[IndexOf(picker)] += item.toOpener;
+  scores_[IndexOf(OtherSide(picker))] += item.toOther;
   turn_ = OtherSide(picker);
   return item.kind;
 }
@@ -26,13 +26,12 @@ std::optional<GameResult> Scoreboard::FinishIfOver(bool allBoxesOpen) {
   const int s1 = Score(Side::first);
   const int s2 = Score(Side::second);
   if (s2 < s1) {
-    ++totals_[Index(Side::first)];
+    ++totals_[IndexOf(Side::first)];
     return GameResult::firstWins;
   }
   if (s2 == s1) return GameResult::tie;
-  ++totals_[Index(Side::second)];
+  ++totals_[IndexOf(Side::second)];
   return GameResult::secondWins;
 }
-
 
 }  // namespace brambix

@@ -10,8 +10,8 @@ namespace brambix {
 
 class Scoreboard {
  public:
-  int Score(Side side) const { return scores_[Index(side)]; }
-  int Total(Side side) const { return totals_[Index(side)]; }
+  int Score(Side side) const { return scores_[IndexOf(side)]; }
+  int Total(Side side) const { return totals_[IndexOf(side)]; }
   Side Turn() const { return turn_; }
 
   // A new game: both scores 0, Player 1 to pick; the totals stay.
@@ -23,7 +23,7 @@ class Scoreboard {
   ItemKind ApplyPick(BoxId box);
 
   // `picker` opens `box`, whatever the turn reads: it and the other side get the item's
-  // points, then the other side is to pick. The computer's pick is scored this way, because a
+  // points, then the other side is to pick. The computer's answer is scored this way, because a
   // new game begun during its pause has handed the turn back to Player 1 meanwhile.
   ItemKind ApplyPickBy(Side picker, BoxId box);
 
@@ -36,8 +36,6 @@ class Scoreboard {
   std::optional<GameResult> FinishIfOver(bool allBoxesOpen);
 
  private:
-  static constexpr std::size_t Index(Side side) { return side == Side::first ? 0 : 1; }
-
   std::array<int, 2> scores_{0, 0};
   std::array<int, 2> totals_{0, 0};
   Side turn_ = Side::first;

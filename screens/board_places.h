@@ -10,16 +10,10 @@
 
 namespace brambix {
 
-inline constexpr int kPlacesInRow = 5;
-
-// Cells run down the columns from the left: odd cells in the upper row.
-constexpr int PlaceOfCell(Cell cell) {
-  const int column = (cell + 1) / 2;
-  return cell % 2 == 1 ? column : kPlacesInRow + column;
-}
+constexpr int PlaceOfCell(Cell cell) { return InUpperRow(cell) ? ColumnOf(cell) : kColumns + ColumnOf(cell); }
 
 constexpr std::optional<int> PlaceOfKey(int key) {
-  if (key == Qt::Key_0) return 2 * kPlacesInRow;
+  if (key == Qt::Key_0) return 2 * kColumns;
   if (key >= Qt::Key_1 && key <= Qt::Key_9) return key - Qt::Key_0;
   return std::nullopt;
 }

@@ -30,11 +30,7 @@ struct MatchRoles {
 };
 
 // Top-left corner of a box standing on `cell`, in twips of the match screen's client area.
-constexpr QPoint CellPosition(Cell cell) {
-  const int column = (cell + 1) / 2;
-  const bool upper = cell % 2 == 1;
-  return {1560 + 480 * (column - 1), upper ? 2520 : 3000};
-}
+constexpr QPoint CellPosition(Cell cell) { return {1560 + 480 * (ColumnOf(cell) - 1), InUpperRow(cell) ? 2520 : 3000}; }
 
 const FormSpec& TwoPlayerForm();
 const MatchRoles& TwoPlayerRoles();

@@ -5,14 +5,11 @@
 
 #include "announcer.h"
 #include "board_places.h"
-#include "computer.h"
 
 namespace brambix {
 namespace {
 
 QString NumberLabel(int value) { return QString::number(value); }
-
-constexpr std::size_t SideIndex(Side side) { return side == Side::first ? 0 : 1; }
 
 const QString kOpenedBox = QStringLiteral("nblock.bmp");
 const QString kClosedBox = QStringLiteral("block.bmp");
@@ -23,14 +20,16 @@ const QString kClosedBoxName = QStringLiteral("Box %1, closed");
 const QString kOpenBoxName = QStringLiteral("Box %1, open");
 const QString kNoItemName = QStringLiteral("No item found yet");
 
+constexpr std::array kBothSides{Side::first, Side::second};
+
 }  // namespace
 
 // Each lookup stops the program, naming the control, if the layout has no such control.
 MatchWindow::Controls MatchWindow::FindControls(const GameWindow& window, const MatchRoles& roles) {
   Controls found{};
-  for (std::size_t side = 0; side < 2; ++side) {
-    found.score[side] = window.Label(roles.score[side]);
-    found.total[side] = window.Label(roles.total[side]);
+  for (Side side : kBothSides) {
+    found.score[IndexOf(side)] = window.Label(roles.score[IndexOf(side)]);
+    found.total[IndexOf(side)] = window.Label(roles.total[IndexOf(side)]);
   }
   found.turn = window.Label(roles.turn);
   found.result = window.Label(roles.result);
@@ -41,17 +40,22 @@ MatchWindow::Controls MatchWindow::FindControls(const GameWindow& window, const 
   return found;
 }
 
-MatchWindow::MatchWindow(const FormSpec& form, const MatchRoles& roles, Services& services, QWidget* parent)
-    : GameWindow(form, parent), services_(services), roles_(roles), controls_(FindControls(*this, roles)) {
+MatchWindow::MatchWindow(const FormSpec& form, const MatchRoles& roles, Opponent opponent, Services& services,
+                         QWidget* parent)
+    : GameWindow(form, parent),
+      services_(services),
+      match_(opponent, services.random),
+      roles_(roles),
+      controls_(FindControls(*this, roles)) {
   for (BoxId box : kAllBoxes) {
     // An open box is disabled, so this runs only for closed boxes.
     connect(Box(box), &QAbstractButton::clicked, this, [this, box] { PickBox(box); });
   }
   controls_.reveal->setAccessibleName(kNoItemName);
   // The bare numbers are read with what they count.
-  for (Side side : {Side::first, Side::second}) {
-    controls_.score[SideIndex(side)]->setAccessibleName(SideName(side) + QStringLiteral(" score"));
-    controls_.total[SideIndex(side)]->setAccessibleName(SideName(side) + QStringLiteral(" total"));
+  for (Side side : kBothSides) {
+    controls_.score[IndexOf(side)]->setAccessibleName(SideName(side) + QStringLiteral(" score"));
+    controls_.total[IndexOf(side)]->setAccessibleName(SideName(side) + QStringLiteral(" total"));
   }
   ShowScores();
   ShowTotals();
@@ -67,24 +71,24 @@ QStringList MatchWindow::PictureFiles() {
 }
 
 void MatchWindow::Load() {
-  board_.Deal(services_.random);
+  match_.Deal();
   PlaceBoxes();
 }
 
 void MatchWindow::PlaceBoxes() {
   for (BoxId box : kAllBoxes) {
-    const QPoint place = CellPosition(board_.CellOf(box));
+    const QPoint place = CellPosition(GameBoard().CellOf(box));
     Box(box)->MoveToTwips(place.x(), place.y());
     ShowBoxName(box);
   }
 }
 
 void MatchWindow::ShowBoxName(BoxId box) {
-  const QString& name = board_.IsOpen(box) ? kOpenBoxName : kClosedBoxName;
-  Box(box)->setAccessibleName(name.arg(PlaceOfCell(board_.CellOf(box))));
+  const QString& name = GameBoard().IsOpen(box) ? kOpenBoxName : kClosedBoxName;
+  Box(box)->setAccessibleName(name.arg(PlaceOfCell(GameBoard().CellOf(box))));
 }
 
-QString MatchWindow::SideName(Side side) const { return ToQString(roles_.sideName[SideIndex(side)]); }
+QString MatchWindow::SideName(Side side) const { return ToQString(roles_.sideName[IndexOf(side)]); }
 
 void MatchWindow::keyPressEvent(QKeyEvent* event) {
   const std::optional<int> place = PlaceOfKey(event->key());
@@ -96,16 +100,30 @@ void MatchWindow::keyPressEvent(QKeyEvent* event) {
   // The box is found before it is clicked: the click may run the computer's pause, and a new
   // deal made inside it puts another box at this place, which the key must not open too.
   const auto atPlace = std::find_if(kAllBoxes.begin(), kAllBoxes.end(),
-                                    [&](BoxId box) { return PlaceOfCell(board_.CellOf(box)) == *place; });
+                                    [&](BoxId box) { return PlaceOfCell(GameBoard().CellOf(box)) == *place; });
   // An open box's button is disabled and ignores the click.
   if (atPlace != kAllBoxes.end()) Box(*atPlace)->click();
 }
 
-void MatchWindow::OpenByClick(BoxId box) {
-  // The sound starts first, before any picture is loaded.
+void MatchWindow::PickBox(BoxId box) {
+  // Only a closed box reports clicks. Its sound starts first, before anything else changes;
+  // the computer's answer plays none.
   services_.sound.Play(InfoOf(ItemOf(box)).sound, SoundMode::async);
-  board_.MarkOpen(box);
-  ShowOpened(box);
+  const MatchStep step = match_.Pick(box);
+  Show(step);
+  if (!step.answerDue) return;
+  // Clicks are handled inside the pause; the match decides what its end brings, even if the
+  // window was left or a new game begun meanwhile.
+  if (!services_.pause.Wait(kComputerPause, PauseEnd::moreThan)) return;
+  Show(match_.EndPause());
+}
+
+void MatchWindow::Show(const MatchStep& step) {
+  if (step.opening) ShowOpened(step.opening->box);
+  ShowScores();
+  ShowTurn();
+  if (step.opening) TellOpening(*step.opening);
+  if (step.result) ShowResult(*step.result);
 }
 
 void MatchWindow::ShowOpened(BoxId box) {
@@ -119,11 +137,11 @@ void MatchWindow::ShowOpened(BoxId box) {
 }
 
 void MatchWindow::ShowScores() {
-  for (Side side : {Side::first, Side::second}) ShowNumber(*controls_.score[SideIndex(side)], scoreboard_.Score(side));
+  for (Side side : kBothSides) ShowNumber(*controls_.score[IndexOf(side)], Scores().Score(side));
 }
 
 void MatchWindow::ShowTotals() {
-  for (Side side : {Side::first, Side::second}) ShowNumber(*controls_.total[SideIndex(side)], scoreboard_.Total(side));
+  for (Side side : kBothSides) ShowNumber(*controls_.total[IndexOf(side)], Scores().Total(side));
 }
 
 void MatchWindow::ShowNumber(QLabel& label, int value) {
@@ -133,7 +151,7 @@ void MatchWindow::ShowNumber(QLabel& label, int value) {
 }
 
 void MatchWindow::ShowTurn() {
-  const QString side = SideName(scoreboard_.Turn());
+  const QString side = SideName(match_.Turn());
   controls_.turn->setText(side);
   // Read as the turn, never mistaken for the column heading of the same text.
   controls_.turn->setAccessibleName(QStringLiteral("Turn: ") + side);
@@ -141,45 +159,43 @@ void MatchWindow::ShowTurn() {
 
 QString MatchWindow::ScoresText() const {
   return QStringLiteral("%1 %2, %3 %4.")
-      .arg(SideName(Side::first), NumberLabel(scoreboard_.Score(Side::first)), SideName(Side::second),
-           NumberLabel(scoreboard_.Score(Side::second)));
+      .arg(SideName(Side::first), NumberLabel(Scores().Score(Side::first)), SideName(Side::second),
+           NumberLabel(Scores().Score(Side::second)));
 }
 
-void MatchWindow::TellOpening(Side opener, BoxId box, bool scored) {
-  const QString found = ToQString(InfoOf(ItemOf(box)).name);
-  const QString opening = QStringLiteral("%1 opens box %2: %3%4.")
-                              .arg(SideName(opener))
-                              .arg(PlaceOfCell(board_.CellOf(box)))
-                              .arg(found, scored ? QString() : QStringLiteral(", for no points"));
-  Announce(this, opening + QLatin1Char(' ') + ScoresText());
+void MatchWindow::TellOpening(const Opening& opening) {
+  const QString found = ToQString(InfoOf(opening.item).name);
+  const QString told = QStringLiteral("%1 opens box %2: %3%4.")
+                           .arg(SideName(opening.opener))
+                           .arg(PlaceOfCell(GameBoard().CellOf(opening.box)))
+                           .arg(found, opening.scored ? QString() : QStringLiteral(", for no points"));
+  Announce(this, told + QLatin1Char(' ') + ScoresText());
 }
 
-void MatchWindow::ScorePick(BoxId box) {
-  const Side opener = scoreboard_.Turn();
-  scoreboard_.ApplyPick(box);
-  ShowScores();
-  ShowTurn();
-  TellOpening(opener, box);
-}
-
-void MatchWindow::FinishIfOver() {
-  const std::optional<GameResult> result = scoreboard_.FinishIfOver(board_.AllOpen());
-  if (!result) return;
+void MatchWindow::ShowResult(GameResult result) {
   controls_.again->setVisible(true);
   // Return or Space then plays again, never "Reset" wiping the totals.
   controls_.again->setFocus(Qt::OtherFocusReason);
-  const QString resultText = ToQString(roles_.resultText[static_cast<std::size_t>(*result)]);
+  const QString resultText = ToQString(roles_.resultText[static_cast<std::size_t>(result)]);
   controls_.result->setText(resultText);
   ShowTotals();
   Announce(this, QStringLiteral("%1 Totals: %2 %3, %4 %5.")
-                     .arg(resultText, SideName(Side::first), NumberLabel(scoreboard_.Total(Side::first)),
-                          SideName(Side::second), NumberLabel(scoreboard_.Total(Side::second))));
+                     .arg(resultText, SideName(Side::first), NumberLabel(Scores().Total(Side::first)),
+                          SideName(Side::second), NumberLabel(Scores().Total(Side::second))));
 }
 
 void MatchWindow::StartNewGame() {
-  scoreboard_.ResetScores();
-  board_.CloseAll();
-  board_.Deal(services_.random);
+  match_.StartNewGame();
+  ShowNewGame();
+}
+
+void MatchWindow::ResetGame() {
+  match_.Reset();
+  ShowTotals();
+  ShowNewGame();
+}
+
+void MatchWindow::ShowNewGame() {
   ShowScores();
   controls_.again->setVisible(false);
   controls_.result->setText(QString());
@@ -193,47 +209,10 @@ void MatchWindow::StartNewGame() {
   ShowTurn();
 }
 
-void MatchWindow::ResetGame() {
-  scoreboard_.ClearTotals();
-  ShowTotals();
-  StartNewGame();
-}
-
 TwoPlayerWindow::TwoPlayerWindow(Services& services, QWidget* parent)
-    : MatchWindow(TwoPlayerForm(), TwoPlayerRoles(), services, parent) {}
-
-void TwoPlayerWindow::PickBox(BoxId box) {
-  OpenByClick(box);
-  ScorePick(box);
-  FinishIfOver();
-}
+    : MatchWindow(TwoPlayerForm(), TwoPlayerRoles(), Opponent::player, services, parent) {}
 
 VersusComputerWindow::VersusComputerWindow(Services& services, QWidget* parent)
-    : MatchWindow(VersusComputerForm(), VersusComputerRoles(), services, parent) {}
-
-void VersusComputerWindow::PickBox(BoxId box) {
-  OpenByClick(box);
-  // A box clicked while the computer's answer is pending opens for nobody and gets no answer.
-  if (scoreboard_.Turn() == Side::first) {
-    ScorePick(box);
-    // Clicks are handled inside the pause; when it ends the computer picks on the board as it
-    // then stands, even if the window was left or a new game begun meanwhile.
-    if (!services_.pause.Wait(kComputerPause, PauseEnd::moreThan)) return;
-    PlayComputerPick();
-  } else {
-    TellOpening(Side::first, box, false);
-  }
-  FinishIfOver();
-}
-
-void VersusComputerWindow::PlayComputerPick() {
-  // With no closed box left (boxes opened during the pause) the computer's turn opens nothing.
-  // Its pick plays no sound.
-  const std::optional<BoxId> pick = PlayComputerTurn(board_, scoreboard_, services_.random);
-  if (pick) ShowOpened(*pick);
-  ShowScores();
-  ShowTurn();
-  if (pick) TellOpening(Side::second, *pick);
-}
+    : MatchWindow(VersusComputerForm(), VersusComputerRoles(), Opponent::computer, services, parent) {}
 
 }  // namespace brambix

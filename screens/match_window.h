@@ -1,6 +1,7 @@
 #pragma once
-// The two match windows. Both own one board and one scoreboard for the whole run and share
-// everything but what a click on a box does after the box is opened.
+// The two match windows. Each shows one match for the whole run: it turns clicks and keys into
+// the match's operations, runs the computer's pause, plays the sounds, and shows and tells what
+// the match did.
 
 #include <QLabel>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 
 #include "board.h"
 #include "forms.h"
+#include "match.h"
 #include "match_layouts.h"
 #include "scoreboard.h"
 #include "services.h"
@@ -17,7 +19,8 @@ namespace brambix {
 class MatchWindow : public GameWindow {
   Q_OBJECT
  public:
-  MatchWindow(const FormSpec& form, const MatchRoles& roles, Services& services, QWidget* parent = nullptr);
+  MatchWindow(const FormSpec& form, const MatchRoles& roles, Opponent opponent, Services& services,
+              QWidget* parent = nullptr);
 
   // The first showing deals the board before the window is drawn.
   void Load() override;
@@ -25,8 +28,8 @@ class MatchWindow : public GameWindow {
   // Every picture file the match windows show, read by bare name from the working folder.
   static QStringList PictureFiles();
 
-  const Board& GameBoard() const { return board_; }
-  const Scoreboard& Scores() const { return scoreboard_; }
+  const Board& GameBoard() const { return match_.GameBoard(); }
+  const Scoreboard& Scores() const { return match_.Scores(); }
   BoxButton* Box(BoxId box) const { return controls_.boxes[IndexOf(box)]; }
   const MatchRoles& Roles() const { return roles_; }
 
@@ -34,30 +37,12 @@ class MatchWindow : public GameWindow {
   void StartNewGame();
   void ResetGame();
 
+  // How long the computer takes to answer a pick, the window live meanwhile.
+  static constexpr double kComputerPause = 1.0;
+
  protected:
-  // What a click on a closed box does; every box runs the same body with its own id.
-  virtual void PickBox(BoxId box) = 0;
-
-  // A player's click: the item's sound, then the box opened with its item in the reveal area.
-  void OpenByClick(BoxId box);
-  // The item of an opened box in the reveal area, and the box showing itself open.
-  void ShowOpened(BoxId box);
-  void ShowScores();
-  void ShowTotals();
-  void ShowTurn();
-  // The side whose turn it is scores the box's item; the labels follow.
-  void ScorePick(BoxId box);
-  // The end test: when every box is open, "Again?", the result and the winner's total.
-  void FinishIfOver();
-  // Tells a screen reader who opened which box, what was in it, and the scores now.
-  void TellOpening(Side opener, BoxId box, bool scored = true);
-
   // The digit keys open the box at their place, as a click on it would.
   void keyPressEvent(QKeyEvent* event) override;
-
-  Services& services_;
-  Board board_;
-  Scoreboard scoreboard_;
 
  private:
   // The controls the game shows itself in, found once when the window is made.
@@ -73,12 +58,28 @@ class MatchWindow : public GameWindow {
   };
   static Controls FindControls(const GameWindow& window, const MatchRoles& roles);
 
+  // A click on a closed box: the item's sound, the opening shown, and against the computer the
+  // pause and its answer.
+  void PickBox(BoxId box);
+  // Shows and tells what the match did.
+  void Show(const MatchStep& step);
+  // The item of an opened box in the reveal area, and the box showing itself open.
+  void ShowOpened(BoxId box);
+  void ShowNewGame();
+  void ShowScores();
+  void ShowTotals();
+  void ShowTurn();
+  void ShowResult(GameResult result);
   void PlaceBoxes();
   void ShowBoxName(BoxId box);
   static void ShowNumber(QLabel& label, int value);
   QString SideName(Side side) const;
   QString ScoresText() const;
+  // Tells a screen reader who opened which box, what was in it, and the scores now.
+  void TellOpening(const Opening& opening);
 
+  Services& services_;
+  Match match_;
   const MatchRoles& roles_;
   const Controls controls_;
 };
@@ -88,9 +89,6 @@ class TwoPlayerWindow final : public MatchWindow {
   Q_OBJECT
  public:
   explicit TwoPlayerWindow(Services& services, QWidget* parent = nullptr);
-
- protected:
-  void PickBox(BoxId box) override;
 };
 
 // "Versus CP!": each scored pick of the player is answered by the computer after a second.
@@ -98,14 +96,6 @@ class VersusComputerWindow final : public MatchWindow {
   Q_OBJECT
  public:
   explicit VersusComputerWindow(Services& services, QWidget* parent = nullptr);
-
-  static constexpr double kComputerPause = 1.0;
-
- protected:
-  void PickBox(BoxId box) override;
-
- private:
-  void PlayComputerPick();
 };
 
 }  // namespace brambix

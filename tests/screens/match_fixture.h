@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "board_places.h"
 #include "computer.h"
 #include "fake_services.h"
 #include "window_state.h"
@@ -83,8 +84,7 @@ inline void PressKey(const MatchWindow& window, Qt::Key key, Qt::KeyboardModifie
 // The digit key of a box's place as the deal put it: 1 to 5 along the upper row, 6 to 9 and 0
 // along the lower (cells are numbered down the columns: odd cells in the upper row).
 inline Qt::Key KeyOf(const MatchWindow& window, BoxId box) {
-  const Cell cell = window.GameBoard().CellOf(box);
-  const int place = cell % 2 == 1 ? (cell + 1) / 2 : 5 + cell / 2;
+  const int place = PlaceOfCell(window.GameBoard().CellOf(box));
   return place == 10 ? Qt::Key_0 : Qt::Key(Qt::Key_0 + place);
 }
 inline void PressKeyOf(const MatchWindow& window, BoxId box) { PressKey(window, KeyOf(window, box)); }

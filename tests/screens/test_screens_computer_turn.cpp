@@ -320,7 +320,8 @@ class ComputerTurnTest : public QObject {
   }
 
   // After "Reset" in the pause a box click is a full pick with its own pause and answer; when
-  // it is over, the first pause is too, and its computer's pick follows.
+  // it is over, the first pause is too, and the computer, which has just opened a box, opens
+  // no second one.
   void fullPickInsideThePause() {
     ComputerTurn f;
     f.At(0.3, [&] {
@@ -330,7 +331,7 @@ class ComputerTurnTest : public QObject {
     QStringList innerPause, afterInnerPick;
     double innerPickDone = 0;
     f.At(0.5, [&] {
-      f.ScriptComputer({BoxId::star, BoxId::eye});
+      f.ScriptComputer({BoxId::star});
       Click(*f.window, BoxId::POW);
       innerPickDone = f.Elapsed();
       afterInnerPick = Snapshot(*f.window);
@@ -343,8 +344,7 @@ class ComputerTurnTest : public QObject {
     QCOMPARE(afterInnerPick, (QStringList{"Player 1", "3", "3", "0", "0", "", "open: star POW", "reveal: Star.bmp"}));
     QVERIFY2(innerPickDone > 1.5 && innerPickDone < 1.51, qPrintable(QString::number(innerPickDone)));
     QCOMPARE(f.Elapsed(), innerPickDone);  // the first pause was long over
-    QCOMPARE(Snapshot(*f.window),
-             (QStringList{"Player 1", "3", "1", "0", "0", "", "open: star eye POW", "reveal: Eye.bmp"}));
+    QCOMPARE(Snapshot(*f.window), afterInnerPick);
     QCOMPARE(f.Sounds(), (QStringList{"start.wav", "bam.wav"}));
     QVERIFY(f.DrewAsScripted());
   }
