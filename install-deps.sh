@@ -13,6 +13,9 @@ play_packages=(
   qt6-base-dev qt6-base-private-dev  # the private part: screen readers without a session bus
   libsdl2-dev
   fonts-liberation  # "Times New Roman" resolves to a face of the same metrics
+  qt6-tools-dev qt6-l10n-tools  # the translations: lupdate keeps them, lrelease builds them in
+  qt6-translations-l10n         # Qt's own texts (--help's "Usage:") in the player's language
+  culmus fonts-ipafont-mincho   # serif faces for the Hebrew and Japanese texts
 )
 
 # The tests, one group a line: add a package to the group it serves.

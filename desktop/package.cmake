@@ -24,5 +24,8 @@ open, the higher score wins. Play against the computer or with a friend at
 the same mouse.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+# Qt's own texts in the player's language, and faces for the Hebrew and Japanese texts: the game
+# plays without them, in English or in a stand-in face.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, culmus, fonts-ipafont-mincho")
 
 include(CPack)

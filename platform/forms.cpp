@@ -1,6 +1,8 @@
 #include "forms.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QStyle>
 #include <QFontMetricsF>
 #include <cmath>
 #include <QPainter>
@@ -13,6 +15,17 @@ namespace brambix {
 
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString TranslatedText(std::string_view window, std::string_view text) {
+  if (text.empty()) return {};
+  // The layouts' names and texts are views: translate takes them ended by a null.
+  return QCoreApplication::translate(QByteArray(window.data(), static_cast<qsizetype>(window.size())).constData(),
+                                     QByteArray(text.data(), static_cast<qsizetype>(text.size())).constData());
+}
+
+QRect InReadingOrder(const QRect& place, const QWidget& window) {
+  return QStyle::visualRect(window.layoutDirection(), window.rect(), place);
 }
 
 void ProgrammingError(const QString& what) { qFatal("programming error: %s", qUtf8Printable(what)); }
@@ -53,20 +66,25 @@ void MakeWhite(QWidget* widget) {
 
 // A label one line high shows its text on that line, whole. Where the face standing in for the
 // layout's draws a text a few pixels wider than the layout allowed, the label reaches that much
-// further right, where the layouts leave nothing; a wrapped second line would be cut off unseen.
+// further right (left, read right to left), where the layouts leave nothing; a wrapped second
+// line would be cut off unseen.
 void KeepOnOneLine(QLabel& label) {
   const QFontMetricsF metrics(label.font(), &label);
   if (label.height() >= 2 * metrics.lineSpacing()) return;
   label.setWordWrap(false);
   const int width = static_cast<int>(std::ceil(metrics.horizontalAdvance(label.text())));
-  if (width > label.width()) label.resize(width, label.height());
+  if (width <= label.width()) return;
+  const QRect place = label.geometry();
+  label.setGeometry(label.isRightToLeft() ? place.adjusted(place.width() - width, 0, 0, 0)
+                                          : place.adjusted(0, 0, width - place.width(), 0));
 }
 
-QWidget* MakeControl(const ControlSpec& control, QWidget* parent) {
+QWidget* MakeControl(const ControlSpec& control, std::string_view window, QWidget* parent) {
+  const QString text = TranslatedText(window, control.text);
   QWidget* widget = nullptr;
   switch (control.kind) {
     case ControlKind::label: {
-      auto* label = new QLabel(ToQString(control.text), parent);
+      auto* label = new QLabel(text, parent);
       // Text from the top left, wrapped between words, cut at the label's height (but see
       // KeepOnOneLine, once the window is first shown).
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -77,7 +95,7 @@ QWidget* MakeControl(const ControlSpec& control, QWidget* parent) {
       break;
     }
     case ControlKind::button: {
-      auto* button = new QPushButton(ToQString(control.text), parent);
+      auto* button = new QPushButton(text, parent);
       // Enter presses the focused button, as Space does.
       button->setAutoDefault(true);
       widget = button;
@@ -89,9 +107,9 @@ QWidget* MakeControl(const ControlSpec& control, QWidget* parent) {
   widget->setObjectName(ToQString(control.name));
   // A picture's text is what a screen reader says of it.
   if (control.kind == ControlKind::image || control.kind == ControlKind::box) {
-    widget->setAccessibleName(ToQString(control.text));
+    widget->setAccessibleName(text);
   }
-  widget->setGeometry(TwipsToPixels(control.left, control.top, control.width, control.height));
+  widget->setGeometry(InReadingOrder(TwipsToPixels(control.left, control.top, control.width, control.height), *parent));
   // A picture, drawn at its own size, gives the image its size.
   if (control.picture != BuiltinPicture::none) {
     if (auto* image = qobject_cast<PictureImage*>(widget)) image->SetPicture(LoadBuiltin(control.picture));
@@ -138,7 +156,7 @@ BoxButton::BoxButton(QWidget* parent) : PictureControl(parent) { setFocusPolicy(
 GameWindow::GameWindow(const FormSpec& form, QWidget* parent) : QWidget(parent, Qt::Window) {
   InstallGameAccessibility();
   setObjectName(ToQString(form.name));
-  setWindowTitle(ToQString(form.title));
+  setWindowTitle(TranslatedText(form.name, form.title));
   MakeWhite(this);
   setFont(MakeFont(form.font.value_or(kDefaultFont)));
   const QRect area = WindowClientArea();
@@ -146,7 +164,7 @@ GameWindow::GameWindow(const FormSpec& form, QWidget* parent) : QWidget(parent, 
   setGeometry(area);
   CheckForm(form);
   for (const ControlSpec& control : form.controls) {
-    QWidget* widget = MakeControl(control, this);
+    QWidget* widget = MakeControl(control, form.name, this);
     if (control.kind == ControlKind::label) labels_.push_back(static_cast<QLabel*>(widget));
   }
   for (const KeySpec& key : form.keys) keys_.emplace(key.key, Button(key.button));

@@ -65,6 +65,13 @@ void CheckForm(const FormSpec& form);
 // control name. Holds in release builds too.
 [[noreturn]] void ProgrammingError(const QString& what);
 
+// A place in a window as its player reads it: in a right-to-left window it is reflected across
+// the window's vertical centre line. The one place where the layouts' left becomes the right.
+QRect InReadingOrder(const QRect& place, const QWidget& window);
+
+// A layout's text in the player's language: translated in the context of its window's name.
+QString TranslatedText(std::string_view window, std::string_view text);
+
 // Draws a picture unscaled at its own pixel size from the widget's top-left corner.
 void DrawPicture(QWidget& widget, const QPixmap& picture);
 
@@ -78,13 +85,24 @@ class PictureControl : public Base {
   void SetPicture(const QPixmap& picture, const QString& file = {}) {
     picture_ = picture;
     file_ = file;
-    if (!picture_.isNull()) this->resize(picture_.size() / picture_.devicePixelRatio());
+    if (!picture_.isNull()) {
+      const QSize size = picture_.size() / picture_.devicePixelRatio();
+      // Read right to left, a control keeps its right edge where its place put it.
+      const QRect place = this->geometry();
+      this->setGeometry(this->isRightToLeft() ? QRect(place.right() + 1 - size.width(), place.top(), size.width(), size.height())
+                                              : QRect(place.topLeft(), size));
+    }
     this->update();
   }
   const QPixmap& Picture() const { return picture_; }
   const QString& PictureFile() const { return file_; }
 
-  void MoveToTwips(int left, int top) { this->move(TwipsToPixels(left, top)); }
+  // Moves the control's top-left corner, as the layouts give it, to `left`, `top` (twips), in the
+  // reading order of its window.
+  void MoveToTwips(int left, int top) {
+    const QRect place(TwipsToPixels(left, top), this->size());
+    this->move(this->parentWidget() ? InReadingOrder(place, *this->parentWidget()).topLeft() : place.topLeft());
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override { DrawPicture(*this, picture_); }

@@ -18,7 +18,7 @@ bool MuteKey::eventFilter(QObject* watched, QEvent* event) {
   if (!key->isAutoRepeat()) {
     muted_ = !muted_;
     sound_.SetMuted(muted_);
-    Announce(static_cast<QWidget*>(watched), muted_ ? QStringLiteral("Sound off") : QStringLiteral("Sound on"));
+    Announce(static_cast<QWidget*>(watched), muted_ ? tr("Sound off") : tr("Sound on"));
   }
   return true;  // taken here: no button or window sees it
 }

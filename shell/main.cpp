@@ -16,6 +16,7 @@
 #include "sound_module.h"
 #include "start_up_messages.h"
 #include "system_services.h"
+#include "translations.h"
 
 int main(int argc, char** argv) {
   // Before the application: help and version need no display.
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
   brambix::HoldStartUpMessages();
   QApplication app(argc, argv);
   brambix::EndStartUpMessageHold();
+  // The player's language, before the first window is made.
+  const brambix::Translations translations;
   if (!sessionBus) {
     brambix::ReachAccessibilityBusFromRootWindow();
   }

@@ -1,0 +1,249 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="he_IL" sourcelanguage="en">
+<context>
+    <name>Frmflash1</name>
+    <message>
+        <source>The Corvalen logo: a raven on an oak twig</source>
+        <extracomment>What a screen reader says of the picture</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvalen</source>
+        <extracomment>One line of 297 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Frmleaving</name>
+    <message>
+        <source>Are you sure you want to go?</source>
+        <extracomment>One line of 385 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>Button 89 x 51 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Button 65 x 37 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>So soon?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Frmmenu</name>
+    <message>
+        <source>The Brambix Game!</source>
+        <extracomment>One line of 225 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Player</source>
+        <extracomment>Button 97 x 29 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Player</source>
+        <extracomment>Button 105 x 29 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A star on a box</source>
+        <extracomment>What a screen reader says of the picture</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A closed box</source>
+        <extracomment>What a screen reader says of the picture</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Button 81 x 41 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Button 49 x 17 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Game!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; for a language read left to right, &quot;RTL&quot; for one read right to left (Hebrew).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brambix::MuteKey</name>
+    <message>
+        <source>Sound off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmcredits</name>
+    <message>
+        <source>A big thank-you to everyone who opened a box with us. To our families, who put up with the beeps, the bams and the endless cries of &quot;one more game!&quot; long after bedtime. To our friends at school, who tested every early version, found the skull too often and never once gave up on the star. To the teachers who showed us that a program is just a list of small ideas written down in the right order. To the goombas, who asked for nothing, gave nothing and still turned up in every game. To the computer, for playing fair even when it lost five games in a row. And most of all to you, the player, for reading the instructions, for clicking the boxes, and for staying to the very end. We hope you had as much fun playing as we had making it. Come back soon, and may the POW always be on your side!</source>
+        <extracomment>313 x 169 px: thirteen lines</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thanks go out to...</source>
+        <extracomment>One line of 121 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The End!</source>
+        <extracomment>Button 105 x 17 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credits!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmflash2</name>
+    <message>
+        <source>Presents...</source>
+        <extracomment>One line of 97 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmhelp</name>
+    <message>
+        <source>How to play the game</source>
+        <extracomment>One line of 137 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-To select a box, simply left-click on the box, and your item will appear on the right side of the screen.</source>
+        <extracomment>265 x 33 px: two lines</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-After you have selected your box, it is player 2&apos;s turn to select.  If you are playing 1 Player, the computer will select it&apos;s own box automatically.</source>
+        <extracomment>273 x 41 px: three lines</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-Whomever has the most points when all the boxes are selected wins.  Click on again to play again, or reset to delete all records of your playtime (the computer will automatically delete all records when you exit.</source>
+        <extracomment>273 x 57 px: four lines</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Button 65 x 17 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <extracomment>Button 65 x 17 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmhelp2</name>
+    <message>
+        <source>The Different Items of the Game!</source>
+        <extracomment>233 x 57 px: two lines</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Star, POW, smile, eye, skull, box and goomba</source>
+        <extracomment>What a screen reader says of the picture</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-Worth 5 points.</source>
+        <extracomment>One line of 209 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-You get three points, opponent loses 2.</source>
+        <extracomment>One line of 209 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-Worth 1 point.</source>
+        <extracomment>One line of 209 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-You lose 2 points.</source>
+        <extracomment>One line of 209 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-You lose 3 Points.</source>
+        <extracomment>One line of 209 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-Something can be found inside, but what...?</source>
+        <extracomment>One line of 217 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-Completely worthless, it does nothing!</source>
+        <extracomment>One line of 209 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Button 65 x 17 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <extracomment>Button 65 x 17 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmleaving2</name>
+    <message>
+        <source>Well then, see you later!</source>
+        <extracomment>One line of 353 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goodbye!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
