@@ -136,17 +136,19 @@ class KeysAndSpeechTest : public QObject {
     QTest::addColumn<Screen>("screen");
     QTest::addColumn<QStringList>("numbers");
     QTest::addColumn<QString>("turnAfterPick");
+    QTest::addColumn<QString>("revealAfterPick");  // the item found last: the computer's answer on Frm1P
     QTest::newRow("Frm2P") << Screen::twoPlayer
                            << QStringList{"Player 1 score", "Player 2 score", "Player 1 total", "Player 2 total"}
-                           << "Turn: Player 2";
+                           << "Turn: Player 2" << "Star";
     QTest::newRow("Frm1P") << Screen::versusComputer
                            << QStringList{"Player 1 score", "CPU score", "Player 1 total", "CPU total"}
-                           << "Turn: Player 1";
+                           << "Turn: Player 1" << "Skull";
   }
   void namesAScreenReaderReads() {
     QFETCH(Screen, screen);
     QFETCH(QStringList, numbers);
     QFETCH(QString, turnAfterPick);
+    QFETCH(QString, revealAfterPick);
     MatchFixture f;
     std::unique_ptr<MatchWindow> window = f.Open(screen);
     const ScreenControls& c = ControlsOf(*window);
@@ -155,6 +157,7 @@ class KeysAndSpeechTest : public QObject {
     QCOMPARE(BoxNames(*window), closed);
     QCOMPARE(AccessibleName(window->Label(c.turn)), QString("Turn: Player 1"));
     QCOMPARE(window->Label(c.turn)->text(), QString("Player 1"));  // what the screen shows is unchanged
+    QCOMPARE(AccessibleName(Reveal(*window)), QString("No item found yet"));
     QCOMPARE((QStringList{AccessibleName(window->Label(c.score[0])), AccessibleName(window->Label(c.score[1])),
                           AccessibleName(window->Label(c.total[0])), AccessibleName(window->Label(c.total[1]))}),
              numbers);
@@ -168,13 +171,16 @@ class KeysAndSpeechTest : public QObject {
     QCOMPARE(window->Label(c.score[0])->accessibleDescription(), QString("5"));
     QCOMPARE(AccessibleName(BoxImage(*window, BoxId::star)), QString("Box 10, open"));
     QCOMPARE(AccessibleName(window->Label(c.turn)), turnAfterPick);
+    QCOMPARE(AccessibleName(Reveal(*window)), revealAfterPick);
 
-    // A new deal names the boxes by their new places, all closed again.
+    // A new deal names the boxes by their new places, all closed again, and the reveal area as
+    // empty again.
     f.ScriptDeal(kSecondDeal);
     Click(ResetButton(*window));
     QCOMPARE(BoxNames(*window), closed);
     QCOMPARE(AccessibleName(BoxImage(*window, BoxId::POW)), QString("Box 1, closed"));
     QCOMPARE(AccessibleName(window->Label(c.turn)), QString("Turn: Player 1"));
+    QCOMPARE(AccessibleName(Reveal(*window)), QString("No item found yet"));
   }
 
   // Every opening is told once, at once, with what was found and the scores; the end with the
