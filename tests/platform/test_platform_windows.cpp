@@ -291,8 +291,7 @@ class WindowsTest : public QObject {
 
   void windowMovesToFitTheScreen_data() {
     QTest::addColumn<QRect>("frame");
-    QTest::addColumn<QPoint>("place");
-    const QRect screen(0, 0, 1024, 768);
+    QTest::addColumn<QPoint>("place");  // on a screen of 1024 x 768 at (0, 0)
     QTest::newRow("fits: stays") << QRect(84, 103, 459, 406) << QPoint(84, 103);
     QTest::newRow("touches the edges: stays") << QRect(565, 362, 459, 406) << QPoint(565, 362);
     QTest::newRow("past the right edge") << QRect(700, 103, 459, 406) << QPoint(565, 103);
