@@ -16,6 +16,7 @@ play_packages=(
   qt6-tools-dev qt6-l10n-tools  # the translations: lupdate keeps them, lrelease builds them in
   qt6-translations-l10n         # Qt's own texts (--help's "Usage:") in the player's language
   culmus fonts-ipafont-mincho   # serif faces for the Hebrew and Japanese texts
+  qt6-wayland                   # a native Wayland client on a Wayland desktop
 )
 
 # The tests, one group a line: add a package to the group it serves.
@@ -23,6 +24,7 @@ test_packages=(
   xvfb xauth xdotool x11-utils imagemagick libx11-dev procps  # the real program on an X server
   dbus dbus-x11 at-spi2-core python3-pyatspi                   # session buses, the accessibility bus
   orca speech-dispatcher                                       # a real screen reader, heard in its log
+  mutter                                                       # a headless Wayland compositor a test can play on
   desktop-file-utils appstream librsvg2-bin                    # the desktop files and the icons
   dpkg-dev lintian                                             # the .deb package and its checks
   clang libclang-rt-dev                                        # the fuzzing targets (libFuzzer)

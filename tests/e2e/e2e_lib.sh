@@ -68,9 +68,18 @@ at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
 # --- the test's own X server and the game -----------------------------------------------------
 
 e2e_begin() {
+  e2e_prepare "$1" "$2" "$3" Xvfb xdotool "$IMPORT" "$CONVERT"
+  start_display
+}
+
+# e2e_prepare <test-name> <run-dir> <shot-dir> <tool>...: the test's folders and the ending of what
+# it starts, once the tools it needs are known to be there (wayland_lib.sh starts a compositor
+# in place of the X server).
+e2e_prepare() {
   E2E_NAME=$1 RUN_DIR=$2 SHOT_DIR=$3
+  shift 3
   local tool
-  for tool in Xvfb xdotool setsid pgrep "$IMPORT" "$CONVERT"; do
+  for tool in setsid pgrep "$@"; do
     if ! command -v "$tool" >/dev/null; then
       echo "skipped: $tool is not installed (install-deps.sh installs it)"
       exit "$E2E_SKIP"
@@ -82,11 +91,10 @@ e2e_begin() {
   rm -f "$LOOK_DIR/$E2E_NAME"-*.png
   trap e2e_end EXIT
   trap 'exit 1' INT TERM
-  start_display
 }
 
-# Ends what this test started, by process id: the game if it still runs, the accessibility services
-# and the X server.
+# Ends what this test started, by process id: the game if it still runs, the accessibility services,
+# the compositor and the X server.
 e2e_end() {
   local status=$?
   if [[ -n $GAME_PID ]] && kill -0 "$GAME_PID" 2>/dev/null; then
@@ -95,6 +103,8 @@ e2e_end() {
   fi
   # The accessibility services and the screen reader, where a11y_lib.sh started them.
   if declare -F stop_accessibility >/dev/null; then stop_accessibility; fi
+  # The Wayland compositor, where wayland_lib.sh started one.
+  if declare -F stop_compositor >/dev/null; then stop_compositor; fi
   if [[ -n $XVFB_PID ]]; then
     kill "$XVFB_PID" 2>/dev/null || true
     wait "$XVFB_PID" 2>/dev/null || true

@@ -1,0 +1,296 @@
+#!/usr/bin/env python3
+"""A player of the game under a headless Wayland compositor (mutter), as wayland_lib.sh sets it up.
+
+Usage: wayland_player.py session|close-menu|close-pause <protocol-log>
+
+The game is read and its buttons and boxes pressed through the accessibility bus; the window is
+moved and closed through the compositor's remote-desktop interface, as a player's keys and
+pointer would: Super and a drag moves it, Alt+F4 closes it (the compositor then sends the window
+its close request). Where the window stands is read from the game's protocol log: the compositor
+tells the game where the pointer is on its window, and the player knows where the pointer is.
+
+  session      from "Inc." to "The End!" through all ten screens, the window moved on the menu
+  close-menu   the close on the menu
+  close-pause  the close during the computer's one-second pause after the player's pick
+For the two closes, the moment the close was sent is printed last, in nanoseconds since the epoch.
+Exits 0 when everything holds; prints FAIL and exits 1 at the first fault.
+"""
+
+import re
+import sys
+import time
+
+from screen_reader_probe import APP_NAME, BOX_NAME, Fault, action_index, log, pump, showing, wait_until
+
+from gi.repository import Atspi, Gio, GLib  # noqa: E402  (the probe asks for the versions)
+import pyatspi  # noqa: E402
+
+BUTTON = pyatspi.ROLE_PUSH_BUTTON
+COMPUTER_PAUSE = 1.0  # seconds
+
+# Key and button codes the compositor takes: X keysyms and Linux input event codes.
+KEY_ALT, KEY_SUPER, KEY_F4 = 0xFFE9, 0xFFEB, 0xFFC1
+BUTTON_LEFT = 0x110
+SCREEN = (1024, 768)  # the compositor's virtual monitor, as wayland_lib.sh starts it
+
+# The whole session: each screen in turn and what the player does there, None where the screen
+# goes on by itself. "box" opens the first closed box and waits for the answer.
+SESSION = [
+    ("Inc.", []),
+    ("Welcome to...", []),
+    ("The Game!", ["move", "Help"]),
+    ("Instructions", ["Next"]),
+    ("Items", ["Leave"]),
+    ("The Game!", ["1 Player"]),
+    ("Versus CP!", ["box", "Return to Menu"]),
+    ("The Game!", ["2 Player"]),
+    ("1 on 1!", ["box", "Return to Menu"]),
+    ("The Game!", ["Exit"]),
+    ("So soon?", ["Yes"]),
+    ("Goodbye!", []),
+    ("Credits!", ["The End!"]),
+]
+# How far the player drags the window: it stays on the screen from the compositor's first place.
+MOVE = (-150, -90)
+PLACE_TOLERANCE = 0.5  # pixels
+
+
+class Compositor:
+    """mutter's remote-desktop session: a keyboard and a pointer of the player's own."""
+
+    SERVICE = "org.gnome.Mutter.RemoteDesktop"
+
+    def __init__(self):
+        self.bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        self.session = self._call("/org/gnome/Mutter/RemoteDesktop", self.SERVICE, "CreateSession").unpack()[0]
+        self._session_call("Start")
+        # The session's pointer comes into being with its first motion: to the screen's top left
+        # corner, where the compositor stops it, and from there to the middle of the screen, where
+        # the window is put. The player then knows where it is.
+        self.pointer = (0.0, 0.0)
+        self.move_pointer(-10 * SCREEN[0], -10 * SCREEN[1])
+        self.pointer = (0.0, 0.0)
+        self.move_pointer(SCREEN[0] // 2, SCREEN[1] // 2)
+
+    def _call(self, path, interface, method, signature=None, *args):
+        parameters = GLib.Variant(signature, args) if signature else None
+        return self.bus.call_sync(self.SERVICE, path, interface, method, parameters, None,
+                                  Gio.DBusCallFlags.NONE, 5000, None)
+
+    def _session_call(self, method, signature=None, *args):
+        return self._call(self.session, self.SERVICE + ".Session", method, signature, *args)
+
+    def key(self, keysym, pressed):
+        self._session_call("NotifyKeyboardKeysym", "(ub)", keysym, pressed)
+
+    def button(self, code, pressed):
+        self._session_call("NotifyPointerButton", "(ib)", code, pressed)
+
+    def move_pointer(self, dx, dy):
+        self._session_call("NotifyPointerMotionRelative", "(dd)", float(dx), float(dy))
+        self.pointer = (self.pointer[0] + dx, self.pointer[1] + dy)
+
+    def drag_window(self, dx, dy, steps=10):
+        """Super held, the window dragged by the pointer, as the compositor's move binding."""
+        self.key(KEY_SUPER, True)
+        self.button(BUTTON_LEFT, True)
+        for _ in range(steps):
+            self.move_pointer(dx / steps, dy / steps)
+            pump(0.02)
+        self.button(BUTTON_LEFT, False)
+        self.key(KEY_SUPER, False)
+
+    def close_window(self):
+        """Alt+F4, the compositor's close binding: it sends the window in focus its close request."""
+        for keysym, pressed in ((KEY_ALT, True), (KEY_F4, True), (KEY_F4, False), (KEY_ALT, False)):
+            self.key(keysym, pressed)
+
+
+class ProtocolLog:
+    """The game's protocol log as it grows: where the compositor says the pointer is on the window."""
+
+    # Motions only: the compositor tells where a pointer enters a window to the pixel, but where it
+    # moves to exactly.
+    POINTER = re.compile(r"wl_pointer[@#]\d+\.motion\(\d+, (-?[\d.]+), (-?[\d.]+)\)")
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+
+    def skip_to_end(self):
+        with open(self.path, "rb") as file:
+            self.offset = file.seek(0, 2)
+
+    def last_pointer(self):
+        """The pointer's last place on the game's window written since the last look, or None."""
+        with open(self.path, "rb") as file:
+            file.seek(self.offset)
+            text = file.read().decode("utf-8", "replace")
+        complete = text[:text.rfind("\n") + 1]
+        self.offset += len(complete.encode("utf-8", "replace"))
+        places = self.POINTER.findall(complete)
+        return (float(places[-1][0]), float(places[-1][1])) if places else None
+
+
+class Player:
+    def __init__(self, protocol_log):
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                    GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+        # Presses go out on a connection of their own without waiting for their replies: a button
+        # whose screen pauses (the splash, the goodbye, the computer's turn) answers only after it.
+        self.press_bus = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+            None, None)
+        self.compositor = Compositor()
+        self.protocol = ProtocolLog(protocol_log)
+        self.app = wait_until(10, f"the application \"{APP_NAME}\" on the accessibility bus", self._find_app)
+        # Every name is asked of the game afresh: the window's title changes from screen to screen.
+        self.app.set_cache_mask(Atspi.Cache.NONE)
+        self.window = None
+
+    @staticmethod
+    def _find_app():
+        desktop = pyatspi.Registry.getDesktop(0)
+        return next((app for app in desktop if app is not None and app.name == APP_NAME), None)
+
+    def wait_for_screen(self, title, timeout=8):
+        """Waits until the game shows one window, titled so."""
+        def alone():
+            windows = [window for window in self.app if window is not None and showing(window)]
+            return windows[0] if len(windows) == 1 and windows[0].name == title else None
+        self.window = wait_until(timeout, f"the screen \"{title}\" alone", alone)
+        log(f"screen \"{title}\"")
+        return self.window
+
+    def controls(self, role):
+        """The showing controls of a role on the screen, at any depth."""
+        found, stack = [], [self.window]
+        while stack:
+            node = stack.pop()
+            for child in node:
+                if child is None or not showing(child):
+                    continue
+                if child.getRole() == role:
+                    found.append(child)
+                stack.append(child)
+        return found
+
+    def press(self, control):
+        index = action_index(control, "Press")
+        if index is None:
+            raise Fault(f"\"{control.name}\" offers no press action")
+        self.press_bus.call(control.app.bus_name, control.path, "org.a11y.atspi.Action", "DoAction",
+                            GLib.Variant("(i)", (index,)), GLib.VariantType("(b)"), Gio.DBusCallFlags.NONE,
+                            10000, None, None)
+        log(f"pressed \"{control.name}\"")
+
+    def press_button(self, name):
+        button = next((control for control in self.controls(BUTTON) if control.name == name), None)
+        if button is None:
+            raise Fault(f"no button \"{name}\" on \"{self.window.name}\"")
+        self.press(button)
+
+    def open_boxes(self):
+        return [box for box in self.controls(BUTTON) if BOX_NAME.fullmatch(box.name or "")
+                and box.name.endswith(", open")]
+
+    def open_first_box(self):
+        """Presses the first closed box; gives back when it was pressed, once it reads open."""
+        boxes = [box for box in self.controls(BUTTON) if BOX_NAME.fullmatch(box.name or "")]
+        if len(boxes) != 10 or self.open_boxes():
+            raise Fault(f"a fresh board reads {[box.name for box in boxes]}")
+        pressed_at = time.monotonic()
+        self.press(boxes[0])
+        wait_until(0.8, "the pressed box reads open", lambda: len(self.open_boxes()) == 1)
+        return pressed_at
+
+    def window_place(self):
+        """Where the window stands, in the pointer's terms: the pointer nudged to and fro until two
+        nudges in a row agree on where the compositor says it is on the window. (Where a pointer
+        has just entered a window, the compositor knows it only to the pixel at first.)"""
+        deadline = time.monotonic() + 3
+        places = []
+        while len(places) < 2 or not same_place(places[-1], places[-2], 0.01):
+            if time.monotonic() > deadline:
+                raise Fault("the compositor did not tell the game where the pointer is on its window "
+                            "within 3s: is the pointer over it?")
+            self.protocol.skip_to_end()
+            self.compositor.move_pointer(1 if self.compositor.pointer[0] <= SCREEN[0] // 2 else -1, 0)
+            try:
+                on_window = wait_until(0.3, "a pointer motion on the window", self.protocol.last_pointer)
+            except Fault:
+                continue  # a nudge onto a window just shown tells only that the pointer entered it
+            pointer = self.compositor.pointer
+            places.append((pointer[0] - on_window[0], pointer[1] - on_window[1]))
+        return places[-1]
+
+
+def same_place(a, b, tolerance=PLACE_TOLERANCE):
+    return abs(a[0] - b[0]) <= tolerance and abs(a[1] - b[1]) <= tolerance
+
+
+def shown(place):
+    return f"({place[0]:.1f}, {place[1]:.1f})"
+
+
+def play_session(player):
+    for title, steps in SESSION:
+        player.wait_for_screen(title)
+        for step in steps:
+            if step == "move":
+                before = player.window_place()
+                player.compositor.drag_window(*MOVE)
+                pump(0.2)
+                moved_to = player.window_place()
+                if not same_place(moved_to, (before[0] + MOVE[0], before[1] + MOVE[1])):
+                    raise Fault(f"the window dragged by {MOVE} went from {shown(before)} to {shown(moved_to)}")
+                log(f"the window dragged by {MOVE}")
+            elif step == "box":
+                player.open_first_box()
+                if title == "Versus CP!":
+                    wait_until(3, "the computer's answer", lambda: len(player.open_boxes()) == 2)
+                log(f"{len(player.open_boxes())} boxes open")
+            else:
+                player.press_button(step)
+
+
+def close_on_menu(player):
+    player.wait_for_screen("The Game!")
+
+
+def close_in_pause(player):
+    close_on_menu(player)
+    player.press_button("1 Player")
+    player.wait_for_screen("Versus CP!")
+    pressed_at = player.open_first_box()
+    if len(player.open_boxes()) != 1:
+        raise Fault("the computer answered before the close")
+    if time.monotonic() - pressed_at > COMPUTER_PAUSE * 0.8:
+        raise Fault("too slow to close within the computer's pause")
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[1] not in ("session", "close-menu", "close-pause"):
+        print(__doc__, file=sys.stderr)
+        return 2
+    player = Player(sys.argv[2])
+    if sys.argv[1] == "session":
+        play_session(player)
+        return 0
+    (close_on_menu if sys.argv[1] == "close-menu" else close_in_pause)(player)
+    player.compositor.close_window()
+    log(f"Alt+F4 on \"{player.window.name}\"")
+    print(time.time_ns(), flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except Fault as fault:
+        log(f"FAIL: {fault}")
+        sys.exit(1)
+    except GLib.Error as error:
+        log(f"FAIL: a bus: {error.message}")
+        sys.exit(1)
