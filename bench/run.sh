@@ -6,7 +6,7 @@
 #
 #   bench/run.sh
 #
-# Takes about three minutes: most of it is real pauses and whole sessions of the game.
+# Takes about four minutes: most of it is real pauses, whole sessions of the game and program starts.
 
 set -euo pipefail
 
@@ -273,6 +273,11 @@ write_results() {
     echo "  colour. The game, \`bench_bare_window\` and \`bench_label_window\` (the bare window with the"
     echo "  splash window's one label) are started in turn on the same private Xvfb, $STARTS times each"
     echo "  after $STARTS_WARM_UP warm-up starts."
+    echo "- Start-up under Wayland: the game and \`bench_bare_window\` started in turn, $STARTS times each"
+    echo "  after $STARTS_WARM_UP warm-up starts, under the headless mutter of the Wayland end-to-end tests"
+    echo "  (\`bench/under_wayland.sh\`), each writing its protocol log (WAYLAND_DEBUG=client) into a pipe;"
+    echo "  the steady clock from just before the fork to the arrival of the line of the first buffer's"
+    echo "  commit (*committed*) and of the compositor's frame callback for it (*presented*)."
     echo "- Box clicks: press and release sent to the box on Qt's offscreen platform, the computer's pause"
     echo "  returning at once, sounds silent, pictures read from \`build/default/run\`; the repaint is a"
     echo "  synchronous \`QWidget::repaint\` of the whole window right after the click."
@@ -303,6 +308,8 @@ main() {
 
   bench startup "$BIN/bench_startup" "$STARTS" "$STARTS_WARM_UP" "$RUN_DIR/brambix" "$BIN/bench_bare_window" \
     "$BIN/bench_label_window"
+  bench wayland_startup "$ROOT/bench/under_wayland.sh" "$BIN/bench_wayland_startup" "$STARTS" "$STARTS_WARM_UP" \
+    "$RUN_DIR/brambix" "$BIN/bench_bare_window"
   if assets_present; then
     bench clicks "$BIN/bench_clicks" "$RUN_DIR" "$CLICKS"
   else
