@@ -25,7 +25,8 @@ the same mouse.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
 # Qt's own texts in the player's language, and faces for the Hebrew and Japanese texts: the game
-# plays without them, in English or in a stand-in face.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, culmus, fonts-ipafont-mincho")
+# plays without them, in English or in a stand-in face. Qt's Wayland platform: without it the game
+# runs on a Wayland desktop through its X server (Xwayland).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, culmus, fonts-ipafont-mincho, qt6-wayland")
 
 include(CPack)
