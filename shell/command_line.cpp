@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+#include "translations.h"
+
 namespace brambix {
 namespace {
 
@@ -37,25 +39,34 @@ const QtOption* FindQtOption(const QString& name) {
   return found != kQtOptions.end() ? &*found : nullptr;
 }
 
+// The command line's texts are translated in the context "CommandLine"; read before the player's
+// language is installed, they are English.
 QString Description() {
-  return QStringLiteral(
-             "The Brambix Game!: ten closed boxes hide a star, three goombas, three smiles, an eye,\n"
-             "a POW and a skull. Take turns opening them, against the computer or with a friend at\n"
-             "the same mouse; when all ten are open, the higher score wins.\n"
-             "\n"
-             "Keys:\n"
-             "  M            turns the sound off or on again, in any window\n"
-             "  F1           opens the help from the menu\n"
-             "  Escape       leaves a help page or a match screen; answers No to \"So soon?\"\n"
-             "  Ctrl+Q       ends the game\n"
-             "  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one\n"
-             "  Tab, arrows  move among a window's buttons; Space or Return presses one\n"
-             "\n"
-             "The game reads its pictures (.bmp) and sounds (.wav) from the folder it runs in, now\n"
-             "  %1\n"
-             "The brambix command starts it in the folder they were installed to.\n"
-             "Qt's own options (-platform NAME, -display NAME, -style NAME, -reverse, ...) are passed to Qt.")
-      .arg(QDir::toNativeSeparators(QDir::currentPath()));
+  //: The first part of --help. Lines of at most 80 characters.
+  const QString about = QCoreApplication::translate(
+      "CommandLine",
+      "The Brambix Game!: ten closed boxes hide a star, three goombas, three smiles, an eye,\n"
+      "a POW and a skull. Take turns opening them, against the computer or with a friend at\n"
+      "the same mouse; when all ten are open, the higher score wins.\n");
+  //: --help's keys. The key names stay as they are; the descriptions start in the 16th column.
+  const QString keys = QCoreApplication::translate(
+      "CommandLine",
+      "Keys:\n"
+      "  M            turns the sound off or on again, in any window\n"
+      "  F1           opens the help from the menu\n"
+      "  Escape       leaves a help page or a match screen; answers No to \"So soon?\"\n"
+      "  Ctrl+Q       ends the game\n"
+      "  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one\n"
+      "  Tab, arrows  move among a window's buttons; Space or Return presses one\n");
+  //: %1 is the folder. The brambix command and Qt's options stay as they are.
+  const QString folder = QCoreApplication::translate(
+      "CommandLine",
+      "The game reads its pictures (.bmp) and sounds (.wav) from the folder it runs in, now\n"
+      "  %1\n"
+      "The brambix command starts it in the folder they were installed to.\n"
+      "Qt's own options (-platform NAME, -display NAME, -style NAME, -reverse, ...) are passed to Qt.");
+  const QString here = QDir::toNativeSeparators(QDir::currentPath());
+  return about + QLatin1Char('\n') + keys + QLatin1Char('\n') + folder.arg(here);
 }
 
 void Print(std::FILE* stream, const QString& text) {
@@ -73,11 +84,51 @@ QString UnknownSingleDashWord(const QStringList& arguments) {
     if (!argument.startsWith(u'-') || argument.startsWith(QLatin1String("--")) || argument.size() <= 2) continue;
     const QString name = argument.mid(1).section(u'=', 0, 0);
     const QtOption* option = FindQtOption(name);
-    if (option == nullptr) return QStringLiteral("Unknown option '%1'.").arg(name);
+    //: %1 is the option as given, without its dash.
+    if (option == nullptr) return QCoreApplication::translate("CommandLine", "Unknown option '%1'.").arg(name);
     // A value given as the next word is no option of its own.
     if (option->takesValue && !argument.contains(u'=')) ++i;
   }
   return {};
+}
+
+// What the command line asks for, read with `parser`.
+struct Reading {
+  QString mistake;  // empty when every argument was understood
+  bool help = false;
+  bool version = false;
+  bool mute = false;
+};
+
+Reading Read(QCommandLineParser& parser, const QStringList& arguments) {
+  // Qt's options are single-dash words, as Qt itself reads them.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  // Our own help and version options: Qt's would also offer --help-all, listing every Qt option.
+  const QCommandLineOption help({"h", "help"}, QCoreApplication::translate("CommandLine", "Show this help and end."));
+  const QCommandLineOption version({"v", "version"},
+                                   QCoreApplication::translate("CommandLine", "Show the game's version and end."));
+  const QCommandLineOption mute("mute", QCoreApplication::translate("CommandLine", "Start with the sound off."));
+  parser.addOptions({help, version, mute});
+  for (const QtOption& qtOption : kQtOptions) {
+    QCommandLineOption option(QString::fromLatin1(qtOption.name));
+    if (qtOption.takesValue) option.setValueName(QStringLiteral("value"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+
+  Reading reading;
+  const bool understood = parser.parse(arguments);
+  reading.mistake = UnknownSingleDashWord(arguments);
+  if (reading.mistake.isEmpty() && !understood) reading.mistake = parser.errorText();
+  if (reading.mistake.isEmpty() && !parser.positionalArguments().isEmpty()) {
+    //: %1 is the argument as given.
+    reading.mistake = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                          .arg(parser.positionalArguments().constFirst());
+  }
+  reading.help = reading.mistake.isEmpty() && parser.isSet(help);
+  reading.version = reading.mistake.isEmpty() && !reading.help && parser.isSet(version);
+  reading.mute = parser.isSet(mute);
+  return reading;
 }
 
 }  // namespace
@@ -87,29 +138,10 @@ CommandLineChoice ReadCommandLine(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 
   QCommandLineParser parser;
-  // Qt's options are single-dash words, as Qt itself reads them.
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  // Our own help and version options: Qt's would also offer --help-all, listing every Qt option.
-  const QCommandLineOption help({"h", "help"}, "Show this help and end.");
-  const QCommandLineOption version({"v", "version"}, "Show the game's version and end.");
-  const QCommandLineOption mute("mute", "Start with the sound off.");
-  parser.addOptions({help, version, mute});
-  for (const QtOption& qtOption : kQtOptions) {
-    QCommandLineOption option(QString::fromLatin1(qtOption.name));
-    if (qtOption.takesValue) option.setValueName(QStringLiteral("value"));
-    option.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(option);
+  Reading reading = Read(parser, arguments);
+  if (reading.mistake.isEmpty() && !reading.help && !reading.version) {
+    return {.startGame = true, .muted = reading.mute};
   }
-
-  const bool understood = parser.parse(arguments);
-  QString mistake = UnknownSingleDashWord(arguments);
-  if (mistake.isEmpty() && !understood) mistake = parser.errorText();
-  if (mistake.isEmpty() && !parser.positionalArguments().isEmpty()) {
-    mistake = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
-  }
-  const bool wantsHelp = mistake.isEmpty() && parser.isSet(help);
-  const bool wantsVersion = mistake.isEmpty() && !wantsHelp && parser.isSet(version);
-  if (mistake.isEmpty() && !wantsHelp && !wantsVersion) return {.startGame = true, .muted = parser.isSet(mute)};
 
   // The parser takes the program's name for its help from the application: a core one, which
   // needs no display, named plainly rather than by the path the program was started by.
@@ -117,13 +149,17 @@ CommandLineChoice ReadCommandLine(int argc, char** argv) {
   std::string coreName = kProgramName;
   char* coreArgv[] = {coreName.data(), nullptr};
   const QCoreApplication core(coreArgc, coreArgv);
-  parser.setApplicationDescription(Description());
-  if (wantsVersion) {
+  // What is printed is in the player's language: read once more, with the translations in.
+  const Translations translations;
+  QCommandLineParser translated;
+  reading = Read(translated, arguments);
+  translated.setApplicationDescription(Description());
+  if (reading.version) {
     Print(stdout, QStringLiteral("%1 %2\n").arg(kProgramName, BRAMBIX_VERSION));
-  } else if (wantsHelp) {
-    Print(stdout, parser.helpText());
+  } else if (reading.help) {
+    Print(stdout, translated.helpText());
   } else {
-    Print(stderr, QStringLiteral("%1: %2\n").arg(kProgramName, mistake) + parser.helpText());
+    Print(stderr, QStringLiteral("%1: %2\n").arg(kProgramName, reading.mistake) + translated.helpText());
     return {.startGame = false, .exitStatus = 2};
   }
   return {.startGame = false, .exitStatus = 0};

@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>The Brambix Game!: ten closed boxes hide a star, three goombas, three smiles, an eye,
+a POW and a skull. Take turns opening them, against the computer or with a friend at
+the same mouse; when all ten are open, the higher score wins.
+</source>
+        <extracomment>The first part of --help. Lines of at most 80 characters.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys:
+  M            turns the sound off or on again, in any window
+  F1           opens the help from the menu
+  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
+  Ctrl+Q       ends the game
+  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
+  Tab, arrows  move among a window&apos;s buttons; Space or Return presses one
+</source>
+        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game reads its pictures (.bmp) and sounds (.wav) from the folder it runs in, now
+  %1
+The brambix command starts it in the folder they were installed to.
+Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...) are passed to Qt.</source>
+        <extracomment>%1 is the folder. The brambix command and Qt&apos;s options stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is the option as given, without its dash.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the game&apos;s version and end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start with the sound off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is the argument as given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Frmflash1</name>
     <message>
         <source>The Corvalen logo: a raven on an oak twig</source>
