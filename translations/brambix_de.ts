@@ -59,16 +59,16 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>The Corvalen logo: a raven on an oak twig</source>
         <extracomment>What a screen reader says of the picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Corvalen-Logo: ein Rabe auf einem Eichenzweig</translation>
     </message>
     <message>
         <source>Corvalen</source>
         <extracomment>One line of 297 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen</translation>
     </message>
     <message>
         <source>Inc.</source>
-        <translation type="unfinished"></translation>
+        <translation>GmbH</translation>
     </message>
 </context>
 <context>
@@ -76,21 +76,21 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>Are you sure you want to go?</source>
         <extracomment>One line of 385 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Willst du wirklich schon gehen?</translation>
     </message>
     <message>
         <source>Yes</source>
         <extracomment>Button 89 x 51 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Button 65 x 37 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>So soon?</source>
-        <translation type="unfinished"></translation>
+        <translation>Schon so früh?</translation>
     </message>
 </context>
 <context>
@@ -98,41 +98,41 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>The Brambix Game!</source>
         <extracomment>One line of 225 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Brambix-Spiel!</translation>
     </message>
     <message>
         <source>1 Player</source>
         <extracomment>Button 97 x 29 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 Spieler</translation>
     </message>
     <message>
         <source>2 Player</source>
         <extracomment>Button 105 x 29 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2 Spieler</translation>
     </message>
     <message>
         <source>A star on a box</source>
         <extracomment>What a screen reader says of the picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Stern auf einer Kiste</translation>
     </message>
     <message>
         <source>A closed box</source>
         <extracomment>What a screen reader says of the picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eine geschlossene Kiste</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>Button 81 x 41 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>Button 49 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>The Game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel!</translation>
     </message>
 </context>
 <context>
@@ -140,18 +140,18 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language read left to right, &quot;RTL&quot; for one read right to left (Hebrew).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>brambix::MuteKey</name>
     <message>
         <source>Sound off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton aus</translation>
     </message>
     <message>
         <source>Sound on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton an</translation>
     </message>
 </context>
 <context>
@@ -159,21 +159,21 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>A big thank-you to everyone who opened a box with us. To our families, who put up with the beeps, the bams and the endless cries of &quot;one more game!&quot; long after bedtime. To our friends at school, who tested every early version, found the skull too often and never once gave up on the star. To the teachers who showed us that a program is just a list of small ideas written down in the right order. To the goombas, who asked for nothing, gave nothing and still turned up in every game. To the computer, for playing fair even when it lost five games in a row. And most of all to you, the player, for reading the instructions, for clicking the boxes, and for staying to the very end. We hope you had as much fun playing as we had making it. Come back soon, and may the POW always be on your side!</source>
         <extracomment>313 x 169 px: thirteen lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein großes Danke an alle, die mit uns Kisten geöffnet haben. An unsere Familien, die das Piepen, das Krachen und die ewigen Rufe nach „noch ein Spiel!“ lange nach der Schlafenszeit ertrugen. An unsere Schulfreunde, die jede frühe Version testeten, zu oft den Totenkopf fanden und den Stern nie aufgaben. An die Lehrer, die uns zeigten, dass ein Programm nur kleine Ideen in der richtigen Reihenfolge ist. An die Goombas, die nichts wollten, nichts gaben und trotzdem in jedem Spiel auftauchten. An den Computer, der fair blieb, auch als er fünfmal in Folge verlor. Und vor allem an dich: fürs Lesen, fürs Klicken und fürs Durchhalten bis zum Schluss. Wir hoffen, du hattest beim Spielen so viel Spaß wie wir beim Entwickeln. Komm bald wieder, und möge der POW immer auf deiner Seite sein!</translation>
     </message>
     <message>
         <source>Thanks go out to...</source>
         <extracomment>One line of 121 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unser Dank gilt...</translation>
     </message>
     <message>
         <source>The End!</source>
         <extracomment>Button 105 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Ende!</translation>
     </message>
     <message>
         <source>Credits!</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspann!</translation>
     </message>
 </context>
 <context>
@@ -181,11 +181,11 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>Presents...</source>
         <extracomment>One line of 97 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>präsentiert...</translation>
     </message>
     <message>
         <source>Welcome to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei...</translation>
     </message>
 </context>
 <context>
@@ -193,36 +193,36 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>How to play the game</source>
         <extracomment>One line of 137 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>So wird gespielt</translation>
     </message>
     <message>
         <source>-To select a box, simply left-click on the box, and your item will appear on the right side of the screen.</source>
         <extracomment>265 x 33 px: two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Um eine Kiste zu wählen, klicke sie einfach mit der linken Maustaste an. Was du findest, erscheint rechts.</translation>
     </message>
     <message>
         <source>-After you have selected your box, it is player 2&apos;s turn to select.  If you are playing 1 Player, the computer will select it&apos;s own box automatically.</source>
         <extracomment>273 x 41 px: three lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Hast du deine Kiste gewählt, ist Spieler 2 an der Reihe. Spielst du allein gegen den Computer, wählt er seine Kiste von selbst.</translation>
     </message>
     <message>
         <source>-Whomever has the most points when all the boxes are selected wins.  Click on again to play again, or reset to delete all records of your playtime (the computer will automatically delete all records when you exit.</source>
         <extracomment>273 x 57 px: four lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Wer die meisten Punkte hat, wenn alle Kisten offen sind, gewinnt. Klicke auf Nochmal? für ein neues Spiel oder auf Löschen, um alle Ergebnisse zu löschen (beim Beenden löscht der Computer sie ohnehin).</translation>
     </message>
     <message>
         <source>Next</source>
         <extracomment>Button 65 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Leave</source>
         <extracomment>Button 65 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung</translation>
     </message>
 </context>
 <context>
@@ -230,61 +230,61 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>The Different Items of the Game!</source>
         <extracomment>233 x 57 px: two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Gegenstände des Spiels!</translation>
     </message>
     <message>
         <source>Star, POW, smile, eye, skull, box and goomba</source>
         <extracomment>What a screen reader says of the picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stern, POW, Smiley, Auge, Totenkopf, Kiste und Goomba</translation>
     </message>
     <message>
         <source>-Worth 5 points.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Bringt 5 Punkte.</translation>
     </message>
     <message>
         <source>-You get three points, opponent loses 2.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Du bekommst drei Punkte, der Gegner verliert 2.</translation>
     </message>
     <message>
         <source>-Worth 1 point.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Bringt 1 Punkt.</translation>
     </message>
     <message>
         <source>-You lose 2 points.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Du verlierst 2 Punkte.</translation>
     </message>
     <message>
         <source>-You lose 3 Points.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Du verlierst 3 Punkte.</translation>
     </message>
     <message>
         <source>-Something can be found inside, but what...?</source>
         <extracomment>One line of 217 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Darin steckt etwas, aber was...?</translation>
     </message>
     <message>
         <source>-Completely worthless, it does nothing!</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Völlig wertlos, bewirkt gar nichts!</translation>
     </message>
     <message>
         <source>Back</source>
         <extracomment>Button 65 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Leave</source>
         <extracomment>Button 65 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstände</translation>
     </message>
 </context>
 <context>
@@ -292,11 +292,11 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>Well then, see you later!</source>
         <extracomment>One line of 353 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Na dann, bis später!</translation>
     </message>
     <message>
         <source>Goodbye!</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Wiedersehen!</translation>
     </message>
 </context>
 </TS>

@@ -59,16 +59,16 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>The Corvalen logo: a raven on an oak twig</source>
         <extracomment>What a screen reader says of the picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El logotipo de Corvalen: un cuervo sobre una rama de roble</translation>
     </message>
     <message>
         <source>Corvalen</source>
         <extracomment>One line of 297 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen</translation>
     </message>
     <message>
         <source>Inc.</source>
-        <translation type="unfinished"></translation>
+        <translation>S.A.</translation>
     </message>
 </context>
 <context>
@@ -76,21 +76,21 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>Are you sure you want to go?</source>
         <extracomment>One line of 385 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres irte?</translation>
     </message>
     <message>
         <source>Yes</source>
         <extracomment>Button 89 x 51 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Button 65 x 37 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>So soon?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Tan pronto?</translation>
     </message>
 </context>
 <context>
@@ -98,41 +98,41 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>The Brambix Game!</source>
         <extracomment>One line of 225 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡El juego de Brambix!</translation>
     </message>
     <message>
         <source>1 Player</source>
         <extracomment>Button 97 x 29 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vs. CPU</translation>
     </message>
     <message>
         <source>2 Player</source>
         <extracomment>Button 105 x 29 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vs. amigo</translation>
     </message>
     <message>
         <source>A star on a box</source>
         <extracomment>What a screen reader says of the picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Una estrella sobre una caja</translation>
     </message>
     <message>
         <source>A closed box</source>
         <extracomment>What a screen reader says of the picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Una caja cerrada</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>Button 81 x 41 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>Button 49 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>The Game!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El juego!</translation>
     </message>
 </context>
 <context>
@@ -140,18 +140,18 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language read left to right, &quot;RTL&quot; for one read right to left (Hebrew).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>brambix::MuteKey</name>
     <message>
         <source>Sound off</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido desactivado</translation>
     </message>
     <message>
         <source>Sound on</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido activado</translation>
     </message>
 </context>
 <context>
@@ -159,21 +159,21 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>A big thank-you to everyone who opened a box with us. To our families, who put up with the beeps, the bams and the endless cries of &quot;one more game!&quot; long after bedtime. To our friends at school, who tested every early version, found the skull too often and never once gave up on the star. To the teachers who showed us that a program is just a list of small ideas written down in the right order. To the goombas, who asked for nothing, gave nothing and still turned up in every game. To the computer, for playing fair even when it lost five games in a row. And most of all to you, the player, for reading the instructions, for clicking the boxes, and for staying to the very end. We hope you had as much fun playing as we had making it. Come back soon, and may the POW always be on your side!</source>
         <extracomment>313 x 169 px: thirteen lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Muchas gracias a todos los que abrieron una caja con nosotros. A nuestras familias, que aguantaron los pitidos, los golpes y los eternos «¡otra partida!» pasada la hora de dormir. A los amigos del colegio, que probaron cada versión, encontraron la calavera demasiadas veces y nunca renunciaron a la estrella. A los profesores que nos enseñaron que un programa es solo una lista de pequeñas ideas en el orden correcto. A los goombas, que no pidieron nada, no dieron nada y aun así vinieron a cada partida. Al ordenador, por jugar limpio aunque perdiera cinco veces seguidas. Y sobre todo a ti, por leer las instrucciones, hacer clic en las cajas y quedarte hasta el final. Ojalá te hayas divertido jugando tanto como nosotros creándolo. Vuelve pronto, ¡y que el POW esté siempre de tu lado!</translation>
     </message>
     <message>
         <source>Thanks go out to...</source>
         <extracomment>One line of 121 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gracias a...</translation>
     </message>
     <message>
         <source>The End!</source>
         <extracomment>Button 105 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Fin!</translation>
     </message>
     <message>
         <source>Credits!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Créditos!</translation>
     </message>
 </context>
 <context>
@@ -181,11 +181,11 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>Presents...</source>
         <extracomment>One line of 97 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>presenta...</translation>
     </message>
     <message>
         <source>Welcome to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenidos a...</translation>
     </message>
 </context>
 <context>
@@ -193,36 +193,36 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>How to play the game</source>
         <extracomment>One line of 137 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se juega</translation>
     </message>
     <message>
         <source>-To select a box, simply left-click on the box, and your item will appear on the right side of the screen.</source>
         <extracomment>265 x 33 px: two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Para elegir una caja, haz clic en ella con el botón izquierdo y tu objeto aparecerá a la derecha.</translation>
     </message>
     <message>
         <source>-After you have selected your box, it is player 2&apos;s turn to select.  If you are playing 1 Player, the computer will select it&apos;s own box automatically.</source>
         <extracomment>273 x 41 px: three lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Cuando hayas elegido tu caja, le toca elegir al jugador 2. Si juegas contra la CPU, ella elegirá su caja sola.</translation>
     </message>
     <message>
         <source>-Whomever has the most points when all the boxes are selected wins.  Click on again to play again, or reset to delete all records of your playtime (the computer will automatically delete all records when you exit.</source>
         <extracomment>273 x 57 px: four lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Gana quien tenga más puntos cuando todas las cajas estén abiertas. Pulsa ¿Otra vez? para volver a jugar o Borrar para eliminar todos los marcadores (al salir, el ordenador los borra solo).</translation>
     </message>
     <message>
         <source>Next</source>
         <extracomment>Button 65 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Leave</source>
         <extracomment>Button 65 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones</translation>
     </message>
 </context>
 <context>
@@ -230,61 +230,61 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>The Different Items of the Game!</source>
         <extracomment>233 x 57 px: two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Los distintos objetos del juego!</translation>
     </message>
     <message>
         <source>Star, POW, smile, eye, skull, box and goomba</source>
         <extracomment>What a screen reader says of the picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estrella, POW, sonrisa, ojo, calavera, caja y goomba</translation>
     </message>
     <message>
         <source>-Worth 5 points.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Vale 5 puntos.</translation>
     </message>
     <message>
         <source>-You get three points, opponent loses 2.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Tú ganas tres puntos y tu rival pierde 2.</translation>
     </message>
     <message>
         <source>-Worth 1 point.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Vale 1 punto.</translation>
     </message>
     <message>
         <source>-You lose 2 points.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Pierdes 2 puntos.</translation>
     </message>
     <message>
         <source>-You lose 3 Points.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Pierdes 3 puntos.</translation>
     </message>
     <message>
         <source>-Something can be found inside, but what...?</source>
         <extracomment>One line of 217 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Dentro hay algo, pero ¿qué...?</translation>
     </message>
     <message>
         <source>-Completely worthless, it does nothing!</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Totalmente inútil, ¡no hace nada!</translation>
     </message>
     <message>
         <source>Back</source>
         <extracomment>Button 65 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Leave</source>
         <extracomment>Button 65 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos</translation>
     </message>
 </context>
 <context>
@@ -292,11 +292,11 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>Well then, see you later!</source>
         <extracomment>One line of 353 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Pues hasta luego!</translation>
     </message>
     <message>
         <source>Goodbye!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Adiós!</translation>
     </message>
 </context>
 </TS>

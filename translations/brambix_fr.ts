@@ -59,16 +59,16 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>The Corvalen logo: a raven on an oak twig</source>
         <extracomment>What a screen reader says of the picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le logo de Corvalen&#xa0;: un corbeau sur une branche de chêne</translation>
     </message>
     <message>
         <source>Corvalen</source>
         <extracomment>One line of 297 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen</translation>
     </message>
     <message>
         <source>Inc.</source>
-        <translation type="unfinished"></translation>
+        <translation>SA</translation>
     </message>
 </context>
 <context>
@@ -76,21 +76,21 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>Are you sure you want to go?</source>
         <extracomment>One line of 385 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment partir&#xa0;?</translation>
     </message>
     <message>
         <source>Yes</source>
         <extracomment>Button 89 x 51 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Button 65 x 37 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>So soon?</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -98,41 +98,41 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>The Brambix Game!</source>
         <extracomment>One line of 225 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu Brambix&#xa0;!</translation>
     </message>
     <message>
         <source>1 Player</source>
         <extracomment>Button 97 x 29 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 joueur</translation>
     </message>
     <message>
         <source>2 Player</source>
         <extracomment>Button 105 x 29 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2 joueurs</translation>
     </message>
     <message>
         <source>A star on a box</source>
         <extracomment>What a screen reader says of the picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une étoile sur une boîte</translation>
     </message>
     <message>
         <source>A closed box</source>
         <extracomment>What a screen reader says of the picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une boîte fermée</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>Button 81 x 41 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>Button 49 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>The Game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -140,18 +140,18 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language read left to right, &quot;RTL&quot; for one read right to left (Hebrew).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>brambix::MuteKey</name>
     <message>
         <source>Sound off</source>
-        <translation type="unfinished"></translation>
+        <translation>Son coupé</translation>
     </message>
     <message>
         <source>Sound on</source>
-        <translation type="unfinished"></translation>
+        <translation>Son activé</translation>
     </message>
 </context>
 <context>
@@ -159,21 +159,21 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>A big thank-you to everyone who opened a box with us. To our families, who put up with the beeps, the bams and the endless cries of &quot;one more game!&quot; long after bedtime. To our friends at school, who tested every early version, found the skull too often and never once gave up on the star. To the teachers who showed us that a program is just a list of small ideas written down in the right order. To the goombas, who asked for nothing, gave nothing and still turned up in every game. To the computer, for playing fair even when it lost five games in a row. And most of all to you, the player, for reading the instructions, for clicking the boxes, and for staying to the very end. We hope you had as much fun playing as we had making it. Come back soon, and may the POW always be on your side!</source>
         <extracomment>313 x 169 px: thirteen lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un grand merci à tous ceux qui ont ouvert une boîte avec nous. À nos familles, qui ont supporté les bips, les bams et les «&#xa0;encore une partie&#xa0;!&#xa0;» sans fin bien après l&apos;heure du coucher. À nos amis d&apos;école, qui ont testé chaque première version, trouvé le crâne trop souvent et jamais renoncé à l&apos;étoile. Aux professeurs qui nous ont montré qu&apos;un programme n&apos;est qu&apos;une liste de petites idées écrites dans le bon ordre. Aux goombas, qui n&apos;ont rien demandé, rien donné et sont pourtant venus à chaque partie. À l&apos;ordinateur, resté beau joueur même après cinq défaites d&apos;affilée. Et surtout à vous, joueur, pour avoir lu les règles, cliqué sur les boîtes et tenu jusqu&apos;au bout. Nous espérons que vous avez eu autant de plaisir à jouer que nous à le créer. Revenez vite, et que le POW soit toujours avec vous&#xa0;!</translation>
     </message>
     <message>
         <source>Thanks go out to...</source>
         <extracomment>One line of 121 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nous remercions...</translation>
     </message>
     <message>
         <source>The End!</source>
         <extracomment>Button 105 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fin&#xa0;!</translation>
     </message>
     <message>
         <source>Credits!</source>
-        <translation type="unfinished"></translation>
+        <translation>Générique&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -181,11 +181,11 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>Presents...</source>
         <extracomment>One line of 97 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>présente...</translation>
     </message>
     <message>
         <source>Welcome to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans...</translation>
     </message>
 </context>
 <context>
@@ -193,36 +193,36 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>How to play the game</source>
         <extracomment>One line of 137 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer</translation>
     </message>
     <message>
         <source>-To select a box, simply left-click on the box, and your item will appear on the right side of the screen.</source>
         <extracomment>265 x 33 px: two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Pour choisir une boîte, cliquez dessus avec le bouton gauche&#xa0;: votre objet apparaît à droite de l&apos;écran.</translation>
     </message>
     <message>
         <source>-After you have selected your box, it is player 2&apos;s turn to select.  If you are playing 1 Player, the computer will select it&apos;s own box automatically.</source>
         <extracomment>273 x 41 px: three lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Une fois votre boîte choisie, c&apos;est au joueur 2 de choisir. Si vous jouez à 1 joueur, l&apos;ordinateur choisit sa boîte tout seul.</translation>
     </message>
     <message>
         <source>-Whomever has the most points when all the boxes are selected wins.  Click on again to play again, or reset to delete all records of your playtime (the computer will automatically delete all records when you exit.</source>
         <extracomment>273 x 57 px: four lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Quand toutes les boîtes sont ouvertes, celui qui a le plus de points gagne. Cliquez sur Rejouer&#xa0;? pour rejouer, ou sur Effacer pour effacer tous les scores (l&apos;ordinateur les efface aussi quand vous quittez).</translation>
     </message>
     <message>
         <source>Next</source>
         <extracomment>Button 65 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Leave</source>
         <extracomment>Button 65 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles du jeu</translation>
     </message>
 </context>
 <context>
@@ -230,61 +230,61 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>The Different Items of the Game!</source>
         <extracomment>233 x 57 px: two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les différents objets du jeu&#xa0;!</translation>
     </message>
     <message>
         <source>Star, POW, smile, eye, skull, box and goomba</source>
         <extracomment>What a screen reader says of the picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Étoile, POW, smiley, œil, crâne, boîte et goomba</translation>
     </message>
     <message>
         <source>-Worth 5 points.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Vaut 5 points.</translation>
     </message>
     <message>
         <source>-You get three points, opponent loses 2.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Vous gagnez trois points, l&apos;adversaire en perd 2.</translation>
     </message>
     <message>
         <source>-Worth 1 point.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Vaut 1 point.</translation>
     </message>
     <message>
         <source>-You lose 2 points.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Vous perdez 2 points.</translation>
     </message>
     <message>
         <source>-You lose 3 Points.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Vous perdez 3 points.</translation>
     </message>
     <message>
         <source>-Something can be found inside, but what...?</source>
         <extracomment>One line of 217 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Il y a quelque chose dedans, mais quoi...&#xa0;?</translation>
     </message>
     <message>
         <source>-Completely worthless, it does nothing!</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Totalement inutile, il ne fait rien&#xa0;!</translation>
     </message>
     <message>
         <source>Back</source>
         <extracomment>Button 65 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Leave</source>
         <extracomment>Button 65 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Objets</translation>
     </message>
 </context>
 <context>
@@ -292,11 +292,11 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>Well then, see you later!</source>
         <extracomment>One line of 353 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alors, à bientôt&#xa0;!</translation>
     </message>
     <message>
         <source>Goodbye!</source>
-        <translation type="unfinished"></translation>
+        <translation>Au revoir&#xa0;!</translation>
     </message>
 </context>
 </TS>

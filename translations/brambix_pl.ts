@@ -59,16 +59,16 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>The Corvalen logo: a raven on an oak twig</source>
         <extracomment>What a screen reader says of the picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Logo Corvalen: kruk na dębowej gałązce</translation>
     </message>
     <message>
         <source>Corvalen</source>
         <extracomment>One line of 297 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen</translation>
     </message>
     <message>
         <source>Inc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sp. z o.o.</translation>
     </message>
 </context>
 <context>
@@ -76,21 +76,21 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>Are you sure you want to go?</source>
         <extracomment>One line of 385 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Na pewno chcesz już iść?</translation>
     </message>
     <message>
         <source>Yes</source>
         <extracomment>Button 89 x 51 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Button 65 x 37 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>So soon?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak szybko?</translation>
     </message>
 </context>
 <context>
@@ -98,41 +98,41 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>The Brambix Game!</source>
         <extracomment>One line of 225 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gra Brambix!</translation>
     </message>
     <message>
         <source>1 Player</source>
         <extracomment>Button 97 x 29 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 gracz</translation>
     </message>
     <message>
         <source>2 Player</source>
         <extracomment>Button 105 x 29 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2 graczy</translation>
     </message>
     <message>
         <source>A star on a box</source>
         <extracomment>What a screen reader says of the picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gwiazdka na pudełku</translation>
     </message>
     <message>
         <source>A closed box</source>
         <extracomment>What a screen reader says of the picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zamknięte pudełko</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>Button 81 x 41 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>Button 49 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wyjdź</translation>
     </message>
     <message>
         <source>The Game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra!</translation>
     </message>
 </context>
 <context>
@@ -140,18 +140,18 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language read left to right, &quot;RTL&quot; for one read right to left (Hebrew).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>brambix::MuteKey</name>
     <message>
         <source>Sound off</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk wyłączony</translation>
     </message>
     <message>
         <source>Sound on</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk włączony</translation>
     </message>
 </context>
 <context>
@@ -159,21 +159,21 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>A big thank-you to everyone who opened a box with us. To our families, who put up with the beeps, the bams and the endless cries of &quot;one more game!&quot; long after bedtime. To our friends at school, who tested every early version, found the skull too often and never once gave up on the star. To the teachers who showed us that a program is just a list of small ideas written down in the right order. To the goombas, who asked for nothing, gave nothing and still turned up in every game. To the computer, for playing fair even when it lost five games in a row. And most of all to you, the player, for reading the instructions, for clicking the boxes, and for staying to the very end. We hope you had as much fun playing as we had making it. Come back soon, and may the POW always be on your side!</source>
         <extracomment>313 x 169 px: thirteen lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wielkie dzięki dla wszystkich, którzy otwierali z nami pudełka. Dla naszych rodzin, które znosiły piski, bumy i niekończące się okrzyki „jeszcze jedna gra!” długo po porze spania. Dla kolegów ze szkoły, którzy testowali każdą wersję, zbyt często trafiali na czaszkę i nigdy nie przestali szukać gwiazdki. Dla nauczycieli, którzy pokazali nam, że program to tylko lista małych pomysłów zapisanych we właściwej kolejności. Dla goomb, które o nic nie prosiły, nic nie dawały, a i tak zjawiały się w każdej grze. Dla komputera, który grał uczciwie, nawet gdy przegrał pięć razy z rzędu. A przede wszystkim dla ciebie za przeczytanie instrukcji, klikanie pudełek i wytrwanie do samego końca. Mamy nadzieję, że granie sprawiło ci tyle radości, ile nam tworzenie. Wracaj szybko i niech POW zawsze będzie po twojej stronie!</translation>
     </message>
     <message>
         <source>Thanks go out to...</source>
         <extracomment>One line of 121 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Podziękowania dla...</translation>
     </message>
     <message>
         <source>The End!</source>
         <extracomment>Button 105 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Koniec!</translation>
     </message>
     <message>
         <source>Credits!</source>
-        <translation type="unfinished"></translation>
+        <translation>Podziękowania!</translation>
     </message>
 </context>
 <context>
@@ -181,11 +181,11 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>Presents...</source>
         <extracomment>One line of 97 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>przedstawia...</translation>
     </message>
     <message>
         <source>Welcome to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Witamy w...</translation>
     </message>
 </context>
 <context>
@@ -193,36 +193,36 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>How to play the game</source>
         <extracomment>One line of 137 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jak grać</translation>
     </message>
     <message>
         <source>-To select a box, simply left-click on the box, and your item will appear on the right side of the screen.</source>
         <extracomment>265 x 33 px: two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Aby wybrać pudełko, kliknij je lewym przyciskiem myszy, a twój przedmiot pojawi się po prawej stronie.</translation>
     </message>
     <message>
         <source>-After you have selected your box, it is player 2&apos;s turn to select.  If you are playing 1 Player, the computer will select it&apos;s own box automatically.</source>
         <extracomment>273 x 41 px: three lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Gdy wybierzesz swoje pudełko, kolej na gracza 2. Jeśli grasz w trybie 1 gracz, komputer sam wybierze swoje pudełko.</translation>
     </message>
     <message>
         <source>-Whomever has the most points when all the boxes are selected wins.  Click on again to play again, or reset to delete all records of your playtime (the computer will automatically delete all records when you exit.</source>
         <extracomment>273 x 57 px: four lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Wygrywa ten, kto ma najwięcej punktów, gdy wszystkie pudełka są otwarte. Kliknij Od nowa?, aby zagrać ponownie, lub Zeruj, aby skasować wszystkie wyniki (komputer i tak kasuje je przy wyjściu).</translation>
     </message>
     <message>
         <source>Next</source>
         <extracomment>Button 65 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>Leave</source>
         <extracomment>Button 65 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wyjdź</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrukcja</translation>
     </message>
 </context>
 <context>
@@ -230,61 +230,61 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>The Different Items of the Game!</source>
         <extracomment>233 x 57 px: two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przedmioty w grze!</translation>
     </message>
     <message>
         <source>Star, POW, smile, eye, skull, box and goomba</source>
         <extracomment>What a screen reader says of the picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gwiazdka, POW, uśmiech, oko, czaszka, pudełko i goomba</translation>
     </message>
     <message>
         <source>-Worth 5 points.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Daje 5 punktów.</translation>
     </message>
     <message>
         <source>-You get three points, opponent loses 2.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Dostajesz trzy punkty, przeciwnik traci 2.</translation>
     </message>
     <message>
         <source>-Worth 1 point.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Daje 1 punkt.</translation>
     </message>
     <message>
         <source>-You lose 2 points.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Tracisz 2 punkty.</translation>
     </message>
     <message>
         <source>-You lose 3 Points.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Tracisz 3 punkty.</translation>
     </message>
     <message>
         <source>-Something can be found inside, but what...?</source>
         <extracomment>One line of 217 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Coś jest w środku, ale co...?</translation>
     </message>
     <message>
         <source>-Completely worthless, it does nothing!</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Zupełnie bezwartościowa, nic nie robi!</translation>
     </message>
     <message>
         <source>Back</source>
         <extracomment>Button 65 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Leave</source>
         <extracomment>Button 65 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wyjdź</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Przedmioty</translation>
     </message>
 </context>
 <context>
@@ -292,11 +292,11 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>Well then, see you later!</source>
         <extracomment>One line of 353 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No to do zobaczenia!</translation>
     </message>
     <message>
         <source>Goodbye!</source>
-        <translation type="unfinished"></translation>
+        <translation>Do widzenia!</translation>
     </message>
 </context>
 </TS>

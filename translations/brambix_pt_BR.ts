@@ -59,16 +59,16 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>The Corvalen logo: a raven on an oak twig</source>
         <extracomment>What a screen reader says of the picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O logotipo da Corvalen: um corvo num galho de carvalho</translation>
     </message>
     <message>
         <source>Corvalen</source>
         <extracomment>One line of 297 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen</translation>
     </message>
     <message>
         <source>Inc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ltda.</translation>
     </message>
 </context>
 <context>
@@ -76,21 +76,21 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>Are you sure you want to go?</source>
         <extracomment>One line of 385 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que quer sair?</translation>
     </message>
     <message>
         <source>Yes</source>
         <extracomment>Button 89 x 51 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Button 65 x 37 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>So soon?</source>
-        <translation type="unfinished"></translation>
+        <translation>Já vai?</translation>
     </message>
 </context>
 <context>
@@ -98,41 +98,41 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>The Brambix Game!</source>
         <extracomment>One line of 225 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O Jogo Brambix!</translation>
     </message>
     <message>
         <source>1 Player</source>
         <extracomment>Button 97 x 29 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vs. CPU</translation>
     </message>
     <message>
         <source>2 Player</source>
         <extracomment>Button 105 x 29 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vs. amigo</translation>
     </message>
     <message>
         <source>A star on a box</source>
         <extracomment>What a screen reader says of the picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uma estrela sobre uma caixa</translation>
     </message>
     <message>
         <source>A closed box</source>
         <extracomment>What a screen reader says of the picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uma caixa fechada</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>Button 81 x 41 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>Button 49 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>The Game!</source>
-        <translation type="unfinished"></translation>
+        <translation>O Jogo!</translation>
     </message>
 </context>
 <context>
@@ -140,18 +140,18 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language read left to right, &quot;RTL&quot; for one read right to left (Hebrew).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>brambix::MuteKey</name>
     <message>
         <source>Sound off</source>
-        <translation type="unfinished"></translation>
+        <translation>Som desligado</translation>
     </message>
     <message>
         <source>Sound on</source>
-        <translation type="unfinished"></translation>
+        <translation>Som ligado</translation>
     </message>
 </context>
 <context>
@@ -159,21 +159,21 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>A big thank-you to everyone who opened a box with us. To our families, who put up with the beeps, the bams and the endless cries of &quot;one more game!&quot; long after bedtime. To our friends at school, who tested every early version, found the skull too often and never once gave up on the star. To the teachers who showed us that a program is just a list of small ideas written down in the right order. To the goombas, who asked for nothing, gave nothing and still turned up in every game. To the computer, for playing fair even when it lost five games in a row. And most of all to you, the player, for reading the instructions, for clicking the boxes, and for staying to the very end. We hope you had as much fun playing as we had making it. Come back soon, and may the POW always be on your side!</source>
         <extracomment>313 x 169 px: thirteen lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valeu a todos que abriram uma caixa com a gente. Às nossas famílias, que aguentaram os bipes, os bams e os infinitos “só mais uma partida!” depois da hora de dormir. Aos amigos da escola, que testaram cada versão, acharam a caveira vezes demais e nunca desistiram da estrela. Aos professores que nos mostraram que um programa é só uma lista de pequenas ideias escritas na ordem certa. Aos goombas, que não pediram nada, não deram nada e mesmo assim apareceram em toda partida. Ao computador, por jogar limpo mesmo perdendo cinco vezes seguidas. E principalmente a você, por ler as instruções, clicar nas caixas e ficar até o fim. Tomara que você tenha se divertido jogando tanto quanto nós criando. Volte logo, e que o POW esteja sempre do seu lado!</translation>
     </message>
     <message>
         <source>Thanks go out to...</source>
         <extracomment>One line of 121 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Agradecemos a...</translation>
     </message>
     <message>
         <source>The End!</source>
         <extracomment>Button 105 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fim!</translation>
     </message>
     <message>
         <source>Credits!</source>
-        <translation type="unfinished"></translation>
+        <translation>Créditos!</translation>
     </message>
 </context>
 <context>
@@ -181,11 +181,11 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>Presents...</source>
         <extracomment>One line of 97 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>apresenta...</translation>
     </message>
     <message>
         <source>Welcome to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Boas-vindas ao...</translation>
     </message>
 </context>
 <context>
@@ -193,36 +193,36 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>How to play the game</source>
         <extracomment>One line of 137 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Como jogar</translation>
     </message>
     <message>
         <source>-To select a box, simply left-click on the box, and your item will appear on the right side of the screen.</source>
         <extracomment>265 x 33 px: two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Para escolher uma caixa, é só clicar nela com o botão esquerdo, e o seu item aparece à direita da tela.</translation>
     </message>
     <message>
         <source>-After you have selected your box, it is player 2&apos;s turn to select.  If you are playing 1 Player, the computer will select it&apos;s own box automatically.</source>
         <extracomment>273 x 41 px: three lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Depois que você escolhe a sua caixa, é a vez do jogador 2. Se você estiver jogando contra a CPU, ela escolhe a dela sozinha.</translation>
     </message>
     <message>
         <source>-Whomever has the most points when all the boxes are selected wins.  Click on again to play again, or reset to delete all records of your playtime (the computer will automatically delete all records when you exit.</source>
         <extracomment>273 x 57 px: four lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Quem tiver mais pontos quando todas as caixas estiverem abertas vence. Clique em De novo? para jogar outra vez, ou em Zerar para apagar os placares (o computador apaga tudo quando você sai).</translation>
     </message>
     <message>
         <source>Next</source>
         <extracomment>Button 65 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Próximo</translation>
     </message>
     <message>
         <source>Leave</source>
         <extracomment>Button 65 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruções</translation>
     </message>
 </context>
 <context>
@@ -230,61 +230,61 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>The Different Items of the Game!</source>
         <extracomment>233 x 57 px: two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Os diferentes itens do jogo!</translation>
     </message>
     <message>
         <source>Star, POW, smile, eye, skull, box and goomba</source>
         <extracomment>What a screen reader says of the picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estrela, POW, carinha, olho, caveira, caixa e goomba</translation>
     </message>
     <message>
         <source>-Worth 5 points.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Vale 5 pontos.</translation>
     </message>
     <message>
         <source>-You get three points, opponent loses 2.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Você ganha três pontos, o adversário perde 2.</translation>
     </message>
     <message>
         <source>-Worth 1 point.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Vale 1 ponto.</translation>
     </message>
     <message>
         <source>-You lose 2 points.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Você perde 2 pontos.</translation>
     </message>
     <message>
         <source>-You lose 3 Points.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Você perde 3 pontos.</translation>
     </message>
     <message>
         <source>-Something can be found inside, but what...?</source>
         <extracomment>One line of 217 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Tem alguma coisa dentro, mas o quê...?</translation>
     </message>
     <message>
         <source>-Completely worthless, it does nothing!</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-Totalmente inútil, não faz nada!</translation>
     </message>
     <message>
         <source>Back</source>
         <extracomment>Button 65 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Leave</source>
         <extracomment>Button 65 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Itens</translation>
     </message>
 </context>
 <context>
@@ -292,11 +292,11 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>Well then, see you later!</source>
         <extracomment>One line of 353 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Então tá, até mais!</translation>
     </message>
     <message>
         <source>Goodbye!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tchau!</translation>
     </message>
 </context>
 </TS>
