@@ -1,15 +1,19 @@
-// Every label of every window shows its whole text where it is drawn: a label meant for one line
-// holds its text on that line, and a label of several lines holds all of its lines. Run at the
-// screen's own scale and at twice that (QT_SCALE_FACTOR=2), where the fonts lay out anew.
+// Every label of every window shows its whole text where it is drawn, in English and in every
+// language of the game: a label meant for one line holds its text on that line, and a label of
+// several lines holds all of its lines, inside the window and over no other control; every
+// button holds its caption. Run at the screen's own scale and at twice that (QT_SCALE_FACTOR=2),
+// where the fonts lay out anew.
 
 #include <QLabel>
-#include <QRegularExpression>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 #include "match_layouts.h"
 #include "match_names.h"
 #include "shell_fixture.h"
 #include "shell_layouts.h"
+#include "translations.h"
 #include "twips.h"
 
 using namespace brambix;
@@ -29,7 +33,11 @@ QString Overflow(const QLabel& label) {
     }
     return {};
   }
-  for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+  // Lines break where the language allows it: between words, or between any two characters of
+  // Japanese.
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+  for (qsizetype start = 0, end = breaks.toNextBoundary(); end > 0; start = end, end = breaks.toNextBoundary()) {
+    const QString word = text.mid(start, end - start).trimmed();
     if (metrics.horizontalAdvance(word) > room.width()) {
       return QString("the word '%1' is %2 px in %3").arg(word).arg(metrics.horizontalAdvance(word)).arg(room.width());
     }
@@ -39,6 +47,23 @@ QString Overflow(const QLabel& label) {
     return QString("its lines need %1 px of height in %2").arg(needed).arg(label.height());
   }
   return {};
+}
+
+// Where the label reaches past its window, or nothing.
+QString OutsideWindow(const QLabel& label) {
+  const QRect window = label.parentWidget()->rect();
+  if (window.contains(label.geometry())) return {};
+  return QString("reaches %1 to %2 px of a window %3 px wide").arg(label.x()).arg(label.geometry().right()).arg(window.width());
+}
+
+// What does not fit of a button's caption where the style draws it, or nothing.
+QString CaptionOverflow(const QPushButton& button) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  const QRect room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+  const double width = QFontMetricsF(button.font(), &button).horizontalAdvance(button.text());
+  if (width <= room.width()) return {};
+  return QString("caption %1 px in %2").arg(width).arg(room.width());
 }
 
 // Another shown control of the window that the label's drawing covers, or nothing.
@@ -64,7 +89,15 @@ const FormSpec& FormOf(std::string_view name) {
 class LabelFitTest : public QObject {
   Q_OBJECT
  private slots:
+  void everyLabelShowsItsWholeText_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    for (const QString& language : GameLanguages()) QTest::newRow(qPrintable(language)) << language;
+  }
   void everyLabelShowsItsWholeText() {
+    QFETCH(QString, language);
+    const Translations translations(language.isEmpty() ? QStringList{} : QStringList{language});
+    QCOMPARE(translations.Language(), language);
     ShellFixture fx;
     std::vector<std::string_view> windows;
     for (const FormSpec* form : ShellForms()) windows.push_back(form->name);
@@ -77,10 +110,13 @@ class LabelFitTest : public QObject {
     int checked = 0;
     const auto check = [&](const QLabel& label) {
       ++checked;
+      const QString where = QString("%1 %2 '%3'").arg(label.window()->objectName(), label.objectName(), label.text());
       const QString overflow = Overflow(label);
-      if (!overflow.isEmpty()) faults << QString("%1 '%2': %3").arg(label.objectName(), label.text(), overflow);
+      if (!overflow.isEmpty()) faults << QString("%1: %2").arg(where, overflow);
+      const QString outside = OutsideWindow(label);
+      if (!outside.isEmpty()) faults << QString("%1 %2").arg(where, outside);
       const QString overlap = Overlap(label);
-      if (!overlap.isEmpty()) faults << QString("%1 '%2' is drawn over %3").arg(label.objectName(), label.text(), overlap);
+      if (!overlap.isEmpty()) faults << QString("%1 is drawn over %2").arg(where, overlap);
     };
     for (std::string_view name : windows) {
       GameWindow& window = fx.game.Windows().Get(name);
@@ -94,16 +130,22 @@ class LabelFitTest : public QObject {
               TwipsToPixels(control.width), label->width());
       }
       for (const QLabel* label : window.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) check(*label);
+      for (const QPushButton* button : window.findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QString overflow = CaptionOverflow(*button);
+        if (!overflow.isEmpty()) {
+          faults << QString("%1 %2 '%3': %4").arg(window.objectName(), button->objectName(), button->text(), overflow);
+        }
+      }
       for (const auto& [match, roles] : matches) {
         if (match != name) continue;
         QLabel* result = window.Label(roles.result);
         for (std::string_view text : roles.resultText) {
-          result->setText(ToQString(text));
+          result->setText(TranslatedText(name, text));
           check(*result);
         }
         QLabel* turn = window.Label(roles.turn);
         for (std::string_view side : roles.sideName) {
-          turn->setText(ToQString(side));
+          turn->setText(TranslatedText(name, side));
           check(*turn);
         }
         for (std::string_view score : {roles.score[0], roles.score[1], roles.total[0], roles.total[1]}) {

@@ -1,0 +1,132 @@
+// The player's language: which translation a list of wanted languages installs, Qt's own texts
+// beside the game's, and a window read right to left: every place reflected, texts from the
+// right, pictures as they are.
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+
+#include "forms.h"
+#include "translations.h"
+#include "twips.h"
+
+using namespace brambix;
+
+namespace {
+
+constexpr std::array kControls{
+    ControlSpec{ControlKind::label, "lblshort", 120, 150, 1500, 255, "A label of one line that is longer than its place"},
+    ControlSpec{ControlKind::label, "lblwrapped", 150, 600, 3000, 1200, "Several lines of text, wrapped between words"},
+    ControlSpec{ControlKind::button, "cmdone", 1500, 3000, 975, 255, "One"},
+    ControlSpec{ControlKind::image, "imglogo", 2040, 840, 2820, 3750, "A picture", {}, BuiltinPicture::logo},
+    ControlSpec{ControlKind::box, "imgbox", 1560, 2520, 240, 240, {}, {}, BuiltinPicture::closedBox},
+};
+constexpr std::array<std::string_view, 1> kFocus{"cmdone"};
+constexpr FormSpec kForm{"Frmmirror", "Mirror!", std::nullopt, kControls, kFocus};
+
+// The layout's place reflected across the client area's vertical centre line.
+QRect Reflected(const QRect& place) {
+  const int width = WindowClientArea().width();
+  return {width - place.x() - place.width(), place.y(), place.width(), place.height()};
+}
+
+QRect LayoutPlace(const ControlSpec& control) {
+  return TwipsToPixels(control.left, control.top, control.width, control.height);
+}
+
+// Lays the application's windows out right to left while it lives.
+struct RightToLeft {
+  RightToLeft() { QGuiApplication::setLayoutDirection(Qt::RightToLeft); }
+  ~RightToLeft() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+};
+
+}  // namespace
+
+class TranslationsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void theGameHasItsLanguagesBuiltIn() {
+    QStringList expected = QStringLiteral(BRAMBIX_LANGUAGES).split(',');
+    expected.sort();
+    QCOMPARE(GameLanguages(), expected);
+  }
+
+  void theFirstWantedLanguageTheGameHasIsInstalled_data() {
+    QTest::addColumn<QStringList>("wanted");
+    QTest::addColumn<QString>("installed");
+    QTest::newRow("a language alone") << QStringList{"de"} << "de";
+    QTest::newRow("with its country") << QStringList{"fr-CA", "fr"} << "fr";
+    QTest::newRow("by its country") << QStringList{"pt-BR"} << "pt_BR";
+    QTest::newRow("one the game lacks, then one it has") << QStringList{"nl-NL", "nl", "ja"} << "ja";
+    QTest::newRow("English first") << QStringList{"en-GB", "en", "de"} << "";
+    QTest::newRow("American English") << QStringList{"en-US"} << "";
+    QTest::newRow("C") << QStringList{"C"} << "";
+    QTest::newRow("none the game has") << QStringList{"nl", "sv"} << "";
+    QTest::newRow("nothing wanted") << QStringList{} << "";
+  }
+  void theFirstWantedLanguageTheGameHasIsInstalled() {
+    QFETCH(QStringList, wanted);
+    QFETCH(QString, installed);
+    {
+      const Translations translations(wanted);
+      QCOMPARE(translations.Language(), installed);
+      if (installed.isEmpty()) QVERIFY(!translations.QtTranslated());
+    }
+    // Taken out again: the layouts' own texts and a window read left to right.
+    QCOMPARE(QCoreApplication::translate("QCommandLineParser", "Usage: %1"), QString("Usage: %1"));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+  }
+
+  // Qt's own texts where Debian's translations of Qt are installed, in the game's language.
+  void qtsOwnTextsComeWithTheGames() {
+    const QString qtFile = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm";
+    if (!QFile::exists(qtFile)) QSKIP("Qt's translations are not installed (Debian: qt6-translations-l10n)");
+    const Translations translations({"de"});
+    QVERIFY(translations.QtTranslated());
+    QVERIFY(QCoreApplication::translate("QCommandLineParser", "Usage: %1") != QString("Usage: %1"));
+  }
+
+  void leftToRightPlacesAreTheLayouts() {
+    const GameWindow window(kForm);
+    QCOMPARE(window.Button("cmdone")->geometry(), LayoutPlace(kControls[2]));
+    QCOMPARE(window.Label("lblwrapped")->geometry(), LayoutPlace(kControls[1]));
+  }
+
+  void rightToLeftReflectsEveryPlace() {
+    const RightToLeft direction;
+    GameWindow window(kForm);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.isRightToLeft());
+    for (const char* name : {"lblwrapped", "cmdone", "imglogo", "imgbox"}) {
+      const ControlSpec& control = *FindControl(kForm, name);
+      QCOMPARE(window.findChild<QWidget*>(name)->geometry(), Reflected(LayoutPlace(control)));
+    }
+    // A label grown to its one line of text grows towards the left: its right edge stays.
+    const QLabel* grown = window.Label("lblshort");
+    const QRect place = Reflected(LayoutPlace(kControls[0]));
+    QVERIFY(grown->width() > place.width());
+    QCOMPARE(grown->geometry().right(), place.right());
+    // Texts start on the right.
+    QVERIFY(QStyle::visualAlignment(grown->layoutDirection(), grown->alignment()).testFlag(Qt::AlignRight));
+    // A box moved to a cell stands in that cell's reflection.
+    BoxButton* box = window.BoxControl("imgbox");
+    box->MoveToTwips(3000, 3000);
+    QCOMPARE(box->geometry(), Reflected(QRect(200, 200, 16, 16)));
+  }
+
+  void picturesAreNotMirrored() {
+    const RightToLeft direction;
+    GameWindow window(kForm);
+    PictureImage* logo = window.Image("imglogo");
+    QCOMPARE(logo->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             LoadBuiltin(BuiltinPicture::logo).toImage().convertToFormat(QImage::Format_RGB32));
+  }
+};
+
+QTEST_MAIN(TranslationsTest)
+#include "test_platform_translations.moc"

@@ -1,0 +1,107 @@
+// The game in Hebrew reads right to left: every control stands where the layout puts it,
+// reflected across the window's vertical centre line, and the digit keys open the boxes in
+// reading order, 1 to 5 along the upper row from the right.
+
+#include <QPushButton>
+#include <QTest>
+
+#include "match_layouts.h"
+#include "shell_fixture.h"
+#include "shell_layouts.h"
+#include "translations.h"
+#include "twips.h"
+
+using namespace brambix;
+using namespace brambix::testing;
+
+namespace {
+
+QRect Reflected(const QRect& place) {
+  return {WindowClientArea().width() - place.x() - place.width(), place.y(), place.width(), place.height()};
+}
+
+const FormSpec& ShellForm(std::string_view name) {
+  for (const FormSpec* form : ShellForms()) {
+    if (form->name == name) return *form;
+  }
+  qFatal("no form %s", qPrintable(ToQString(name)));
+}
+
+// The box a digit key opened: the one closed before the key and open after it.
+QWidget* OpenedBy(MatchWindow& window, Qt::Key key) {
+  const QList<QWidget*> before = [&] {
+    QList<QWidget*> closed;
+    for (QWidget* box : window.findChildren<BoxButton*>()) {
+      if (box->isEnabled()) closed << box;
+    }
+    return closed;
+  }();
+  QTest::keyClick(&window, key);
+  for (QWidget* box : before) {
+    if (!box->isEnabled()) return box;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class RightToLeftTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() {
+    translations_ = std::make_unique<Translations>(QStringList{"he"});
+    QCOMPARE(translations_->Language(), QString("he"));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+  }
+  void cleanup() { translations_.reset(); }
+
+  void placesAreTheLayoutsReflected_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("menu, 1 Player") << "Frmmenu" << "cmd1P";
+    QTest::newRow("menu, Exit") << "Frmmenu" << "cmdexit";
+    QTest::newRow("menu, a picture") << "Frmmenu" << "Image2";
+    QTest::newRow("Versus CP!, Return to Menu") << "Frm1P" << "cmdleave1P";
+    QTest::newRow("Versus CP!, the item found") << "Frm1P" << "imgCP";
+    QTest::newRow("Versus CP!, CP total") << "Frm1P" << "lblCPtotal";
+  }
+  void placesAreTheLayoutsReflected() {
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    ShellFixture fx;
+    GameWindow& shown = fx.game.Windows().Get(window.toStdString());
+    const FormSpec& form = window == "Frm1P" ? VersusComputerForm() : ShellForm(window.toStdString());
+    const ControlSpec& spec = *FindControl(form, control.toStdString());
+    QCOMPARE(shown.findChild<QWidget*>(control)->geometry(),
+             Reflected(TwipsToPixels(spec.left, spec.top, spec.width, spec.height)));
+  }
+
+  void digitKeysFollowTheReadingOrder() {
+    ShellFixture fx;
+    MatchWindow& window = *dynamic_cast<MatchWindow*>(&fx.game.Windows().Get("Frm2P"));
+    // Each row from its right end: 1 to 5 along the upper row, 6 to 9 and 0 along the lower one.
+    const Qt::Key keys[]{Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
+                         Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0};
+    QList<QPoint> opened;
+    for (Qt::Key key : keys) {
+      const QWidget* box = OpenedBy(window, key);
+      QVERIFY2(box != nullptr, qPrintable(QString("key %1 opened no box").arg(QKeySequence(key).toString())));
+      opened << box->pos();
+    }
+    const int rightmost = Reflected(QRect(TwipsToPixels(CellPosition(1).x()), 0, 16, 16)).x();
+    for (int row = 0; row < 2; ++row) {
+      QCOMPARE(opened[row * 5].x(), rightmost);
+      for (int i = row * 5 + 1; i < row * 5 + 5; ++i) {
+        QCOMPARE(opened[i].y(), opened[row * 5].y());
+        QVERIFY2(opened[i].x() < opened[i - 1].x(), "each next key opens the box to the left of the last");
+      }
+    }
+    QVERIFY(opened[0].y() < opened[5].y());
+  }
+
+ private:
+  std::unique_ptr<Translations> translations_;
+};
+
+QTEST_MAIN(RightToLeftTest)
+#include "test_right_to_left.moc"
