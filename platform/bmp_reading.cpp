@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QtEndian>
+#include <cstdlib>
 #include <limits>
 
 namespace brambix {
@@ -96,11 +97,22 @@ std::optional<QString> DecodeBmp(const QByteArray& bytes, QImage& image) {
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, "bmp");
   reader.setDecideFormatFromContent(false);
+  reader.setAllocationLimit(kPictureAllocationMegabytes);
   if (!header || !reader.canRead()) return QStringLiteral("is not a readable .bmp file");
   // The sides as the header gives them: a top-down picture's height is negative there.
-  if (header->width <= 0 || header->width > kMaxPictureSide || header->height == 0 ||
-      header->height < -kMaxPictureSide || header->height > kMaxPictureSide) {
+  if (header->width <= 0 || header->height == 0 || header->height == std::numeric_limits<qint32>::min()) {
     return QStringLiteral("claims an impossible size");
+  }
+  // The sides as Qt will draw them, known before any pixel is decoded (a top-down picture's
+  // height comes negative, as its header gives it).
+  const QSize size = reader.size();
+  const int height = std::abs(size.height());
+  if (size.width() <= 0 || size.width() > kWidestPicture || height > kTallestPicture) {
+    return QStringLiteral("is %1 x %2 pixels, larger than the game's window (%3 x %4)")
+        .arg(size.width())
+        .arg(height)
+        .arg(kWidestPicture)
+        .arg(kTallestPicture);
   }
   if (!header->PixelDataFits(static_cast<quint64>(bytes.size()))) return QStringLiteral("is cut short");
   QImage read = reader.read();

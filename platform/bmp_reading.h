@@ -36,8 +36,14 @@ struct BmpHeader {
   bool PixelDataFits(quint64 fileBytes) const;
 };
 
-// No picture of the game comes near these; a file or header claiming more is a broken file.
-inline constexpr int kMaxPictureSide = 4096;
+// No picture may be larger than the game's window at scale 1: a larger one would cover the board,
+// the scores and the buttons. Its sides are read from the header before a pixel is decoded.
+inline constexpr int kWidestPicture = 459;
+inline constexpr int kTallestPicture = 406;
+// What Qt's reader may allocate for one picture, in megabytes: every picture within the sides
+// above fits (459 x 406 at 32 bits is 0.75 MB), whatever its header says beside them.
+inline constexpr int kPictureAllocationMegabytes = 1;
+// No file of the game comes near this; a larger one is no picture of it and is not read.
 inline constexpr qint64 kMaxPictureFileBytes = 64 * 1024 * 1024;
 
 // Decodes a whole .bmp file. Returns why it cannot be shown, as the end of a sentence naming the

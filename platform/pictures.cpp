@@ -1,19 +1,19 @@
 #include "pictures.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <cerrno>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <system_error>
+#include <variant>
 
 #include "bmp_reading.h"
+#include "plain_file.h"
 
 // The built-in pictures live in a static library: their resource has to be registered by hand.
 static void RegisterBuiltinPictures() { Q_INIT_RESOURCE(builtin); }
@@ -21,60 +21,52 @@ static void RegisterBuiltinPictures() { Q_INIT_RESOURCE(builtin); }
 namespace brambix {
 namespace {
 
-// An open file descriptor, closed when it goes.
-class OpenFile {
- public:
-  explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
-  ~OpenFile() {
-    if (descriptor_ >= 0) ::close(descriptor_);
-  }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-  int Get() const { return descriptor_; }
-
- private:
-  int descriptor_;
-};
-
-// Opens `file` for reading without ever waiting: a pipe under the name would hold open() until
-// something writes to it. Only a plain file is read; a pipe, a device (a link to /dev/zero
-// never ends) or a folder is not a picture.
-QString OpenPlainFile(const QString& file, std::optional<OpenFile>& opened, struct stat& status) {
-  const int descriptor = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) {
-    return errno == ENOENT ? QStringLiteral("The picture \"%1\" is missing.").arg(file)
-                           : QStringLiteral("The picture \"%1\" cannot be opened.").arg(file);
-  }
-  opened.emplace(descriptor);
-  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-    return QStringLiteral("The picture \"%1\" is not a plain file.").arg(file);
+// The end of a sentence that begins with the picture's name.
+QString Why(PlainFileProblem problem) {
+  switch (problem) {
+    case PlainFileProblem::missing: return QStringLiteral("is missing");
+    case PlainFileProblem::cannotOpen: return QStringLiteral("cannot be opened");
+    case PlainFileProblem::cannotStat: return QStringLiteral("cannot be looked at");
+    case PlainFileProblem::notPlain: return QStringLiteral("is not a plain file");
+    case PlainFileProblem::cannotRead: return QStringLiteral("cannot be read");
   }
   return {};
 }
 
-// At most `limit` bytes and one more, whatever the file claims its size to be: files under /proc
-// say 0 and go on.
-std::optional<QByteArray> ReadAtMost(int descriptor, qint64 limit) {
-  QFile source;
-  if (!source.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
-    return std::nullopt;
-  }
-  QByteArray bytes = source.read(limit + 1);
-  if (source.error() != QFileDevice::NoError) return std::nullopt;
-  return bytes;
+QString Sentence(const QString& file, const QString& why) { return QStringLiteral("The picture \"%1\" %2.").arg(file, why); }
+
+std::variant<PlainFile, PlainFileProblem> OpenPicture(const QString& file) {
+  return PlainFile::Open(QFile::encodeName(file).constData());
 }
 
-bool SameFile(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
-         a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
-}
-
-// The built-in pictures, read by Qt's reader. Decoding them by hand straight into the screen's
-// pixel format saved the first window about 2 ms (drawn 44-45 ms against 46-47 ms, the bare Qt
-// window 40-41 ms, 120-150 starts of each in turn): with Qt's reader start-up stays well within
-// its target, so the hand-made decoder went.
+// The built-in pictures, read by Qt's reader, told the format so that it need not guess it.
 QPixmap ReadBuiltin(const QString& path) { return QPixmap(path, "BMP"); }
+
+// The window a message about the game should stand over: the one the player is looking at.
+QWidget* GameWindowOnScreen() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible() && widget->isWindow()) return widget;
+  }
+  return nullptr;
+}
+
+// The working folder as the player knows it, and whether it is still there. A deleted folder
+// has no name left for Qt; the system still knows the name it had.
+struct WorkingFolder {
+  QString name;
+  bool deleted = false;
+};
+
+WorkingFolder CurrentWorkingFolder() {
+  const QString current = QDir::currentPath();
+  if (!current.isEmpty() && QDir(current).exists()) return {QDir::toNativeSeparators(current), false};
+  std::error_code error;
+  std::string was = std::filesystem::read_symlink("/proc/self/cwd", error).native();
+  constexpr std::string_view kDeleted = " (deleted)";
+  if (was.ends_with(kDeleted)) was.resize(was.size() - kDeleted.size());
+  return {error ? QString() : QFile::decodeName(QByteArray::fromStdString(was)), true};
+}
 
 }  // namespace
 
@@ -82,29 +74,31 @@ void StopWithError(const QString& message) {
   std::fprintf(stderr, "brambix: %s\n", message.toLocal8Bit().constData());
   std::fflush(stderr);
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
-    QMessageBox::critical(nullptr, QStringLiteral("The Brambix Game!"), message);
+    QMessageBox::critical(GameWindowOnScreen(), QStringLiteral("The Brambix Game!"), message);
   }
   // Straight out: the windows and the event loop below this handler are not to run again.
   std::_Exit(1);
 }
 
 QPixmap BmpFileLoader::Load(const QString& file) {
-  std::optional<OpenFile> opened;
-  struct stat status {};
-  QString problem = OpenPlainFile(file, opened, status);
+  std::variant<PlainFile, PlainFileProblem> opened = OpenPicture(file);
+  PlainFile* plain = std::get_if<PlainFile>(&opened);
   // Every open box shows the same picture: while the file stays as it was, they share one copy.
   const auto cached = cache_.find(file);
-  if (problem.isEmpty() && cached != cache_.end() && SameFile(cached->second.status, status)) {
+  if (plain != nullptr && cached != cache_.end() && SameVersion(cached->second.status, plain->Status())) {
     return cached->second.picture;
   }
+  QString problem;
   QImage image;
-  if (problem.isEmpty()) {
-    const std::optional<QByteArray> bytes = ReadAtMost(opened->Get(), kMaxPictureFileBytes);
-    if (!bytes || bytes->size() > kMaxPictureFileBytes) {
-      problem = QStringLiteral("The picture \"%1\" cannot be opened.").arg(file);
-    } else if (const std::optional<QString> fault = DecodeBmp(*bytes, image)) {
-      problem = QStringLiteral("The picture \"%1\" %2.").arg(file, *fault);
-    }
+  if (plain == nullptr) {
+    problem = Sentence(file, Why(std::get<PlainFileProblem>(opened)));
+  } else if (const std::optional<std::vector<char>> bytes = plain->ReadAtMost(kMaxPictureFileBytes + 1); !bytes) {
+    problem = Sentence(file, Why(PlainFileProblem::cannotRead));
+  } else if (static_cast<qint64>(bytes->size()) > kMaxPictureFileBytes) {
+    problem = Sentence(file, QStringLiteral("is too large to be a picture of the game"));
+  } else if (const std::optional<QString> fault =
+                 DecodeBmp(QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())), image)) {
+    problem = Sentence(file, *fault);
   }
   if (!problem.isEmpty()) {
     cache_.erase(file);
@@ -112,16 +106,14 @@ QPixmap BmpFileLoader::Load(const QString& file) {
     return {};
   }
   const QPixmap picture = QPixmap::fromImage(std::move(image));
-  cache_[file] = {status, picture};
+  cache_[file] = {plain->Status(), picture};
   return picture;
 }
 
 QStringList UnreadablePictures(const QDir& folder, const QStringList& files) {
   QStringList unreadable;
   for (const QString& file : files) {
-    std::optional<OpenFile> opened;
-    struct stat status {};
-    if (!OpenPlainFile(folder.filePath(file), opened, status).isEmpty()) unreadable << file;
+    if (std::holds_alternative<PlainFileProblem>(OpenPicture(folder.filePath(file)))) unreadable << file;
   }
   return unreadable;
 }
@@ -131,9 +123,13 @@ void RequirePictures(const QStringList& files, const FatalErrorHandler& onError)
   // valid text, and would not survive the way there and back.
   const QStringList unreadable = UnreadablePictures(QDir(QStringLiteral(".")), files);
   if (unreadable.isEmpty()) return;
-  const QDir folder = QDir::current();
-  onError(QStringLiteral("The game's pictures are not all in the folder \"%1\": %2 %3 missing or not readable.")
-              .arg(QDir::toNativeSeparators(folder.absolutePath()), unreadable.join(QStringLiteral(", ")),
+  const WorkingFolder folder = CurrentWorkingFolder();
+  const QString where = !folder.deleted ? QStringLiteral("the folder \"%1\"").arg(folder.name)
+                        : folder.name.isEmpty()
+                            ? QStringLiteral("the folder the game was started in, which has been deleted")
+                            : QStringLiteral("the folder \"%1\", which has been deleted").arg(folder.name);
+  onError(QStringLiteral("The game's pictures are not all in %1: %2 %3 missing or not readable.")
+              .arg(where, unreadable.join(QStringLiteral(", ")),
                    unreadable.size() == 1 ? QStringLiteral("is") : QStringLiteral("are")));
 }
 

@@ -25,7 +25,8 @@ class PictureLoader {
 // does not return.
 using FatalErrorHandler = std::function<void(const QString& message)>;
 
-// Writes the message to standard error, shows it in a message box and exits with status 1.
+// Writes the message to standard error, shows it in a message box over the game's window and
+// exits with status 1.
 [[noreturn]] void StopWithError(const QString& message);
 
 // Reads the file afresh on each load, so that a picture gone bad is found where it is used; while

@@ -1,19 +1,17 @@
 #include "sdl_sound.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <numbers>
 #include <optional>
 #include <string>
 #include <thread>
 #include <utility>
+#include <variant>
 
+#include "plain_file.h"
 #include "wav_check.h"
 
 namespace brambix {
@@ -24,7 +22,9 @@ using namespace std::chrono_literals;
 
 // Whatever a file's header claims, no sound lasts longer and no file is read further.
 constexpr std::size_t kLongestSound = 30 * kSoundRate;
-constexpr std::uintmax_t kLargestRead = 32u << 20;
+constexpr std::size_t kLongestSyncFrames =
+    static_cast<std::size_t>(std::chrono::duration_cast<std::chrono::seconds>(kLongestSyncSound).count()) * kSoundRate;
+constexpr std::size_t kLargestRead = 32u << 20;
 // Beyond these rates lie no real sounds, only headers that make resampling slow and greedy.
 constexpr int kSlowestRate = 1000;
 constexpr int kFastestRate = 768000;
@@ -37,36 +37,6 @@ constexpr auto kLongestDrainDelay = 250ms;
 
 std::chrono::nanoseconds DurationOf(std::size_t frames, int rate) {
   return std::chrono::nanoseconds(static_cast<std::int64_t>(frames) * 1'000'000'000 / rate);
-}
-
-struct FileStart {
-  std::vector<char> bytes;
-  std::uint64_t fileBytes;
-};
-
-// The start of a plain file; nothing for a missing file, and nothing for a pipe or a device
-// under the name, which could block or never end. Opened without waiting, then looked at.
-std::optional<FileStart> ReadFileStart(const std::string& path) {
-  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) return std::nullopt;
-  struct Closing {
-    int descriptor;
-    ~Closing() { ::close(descriptor); }
-  } const closing{descriptor};
-  struct stat status {};
-  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0) return std::nullopt;
-  const auto size = static_cast<std::uint64_t>(status.st_size);
-  std::vector<char> bytes(static_cast<std::size_t>(std::min<std::uint64_t>(size, kLargestRead)));
-  std::size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t read = ::read(descriptor, bytes.data() + got, bytes.size() - got);
-    if (read < 0 && errno == EINTR) continue;
-    if (read <= 0) break;
-    got += static_cast<std::size_t>(read);
-  }
-  bytes.resize(got);
-  if (bytes.empty()) return std::nullopt;
-  return FileStart{std::move(bytes), size};
 }
 
 // Moves what the converter has ready into `out`, never past the longest sound.
@@ -114,9 +84,14 @@ std::optional<SoundSamples> Convert(const SDL_AudioSpec& format, const Uint8* da
 
 // The sound in a .wav file, or nothing when the file is missing or cannot be played.
 std::optional<SoundSamples> LoadWav(const std::string& path) {
-  std::optional<FileStart> file = ReadFileStart(path);
-  if (!file || !FitWavChunks(file->bytes, file->fileBytes)) return std::nullopt;
-  SDL_RWops* source = SDL_RWFromConstMem(file->bytes.data(), static_cast<int>(file->bytes.size()));
+  std::variant<PlainFile, PlainFileProblem> opened = PlainFile::Open(path.c_str());
+  auto* file = std::get_if<PlainFile>(&opened);
+  if (file == nullptr || file->Size() == 0) return std::nullopt;
+  std::optional<std::vector<char>> bytes = file->ReadAtMost(kLargestRead);
+  if (!bytes || bytes->empty() || !FitWavChunks(*bytes, std::max<std::uint64_t>(file->Size(), bytes->size()))) {
+    return std::nullopt;
+  }
+  SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
   if (source == nullptr) return std::nullopt;
   SDL_AudioSpec format{};
   Uint8* data = nullptr;
@@ -161,7 +136,7 @@ std::optional<OpenedDevice> OpenDevice() {
 
 const SoundSamples& DefaultTone() {
   static const SoundSamples tone = [] {
-    constexpr double kSeconds = 0.15;
+    constexpr double kSeconds = std::chrono::duration<double>(kDefaultToneLength).count();
     constexpr double kPitch = 880.0;
     constexpr double kPeak = 0.3 * 32767.0;
     constexpr double kAttackSeconds = 0.005;
@@ -278,7 +253,9 @@ void SdlSoundPlayer::Play(std::string_view file, SoundMode mode) {
   if (!output_) return;
   // Loaded afresh each time: the files are tiny, and a changed file is heard as it is now.
   const std::optional<SoundSamples> sound = LoadWav(std::string(file));
-  const SoundSamples& samples = sound ? *sound : DefaultTone();
+  std::span<const std::int16_t> samples = sound ? *sound : DefaultTone();
+  // A synchronous sound holds the program up: one longer than any of the game's own is cut.
+  if (mode == SoundMode::sync) samples = samples.first(std::min(samples.size(), kLongestSyncFrames));
   if (muted_) {
     output_->Start(SoundSamples(samples.size(), 0));
   } else {

@@ -1,9 +1,16 @@
 #pragma once
 // Playing a .wav by bare file name from the working directory.
 
+#include <chrono>
 #include <string_view>
 
 namespace brambix {
+
+// No synchronous sound holds the program up longer, whatever its file says: the game's own last
+// well under a second.
+inline constexpr std::chrono::seconds kLongestSyncSound{5};
+// How long the short tone heard in place of a missing or unplayable file lasts.
+inline constexpr std::chrono::milliseconds kDefaultToneLength{150};
 
 enum class SoundMode {
   sync = 0,   // returns once the sound has ended; no window events are handled meanwhile

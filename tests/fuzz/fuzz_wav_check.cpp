@@ -1,5 +1,6 @@
-// Any bytes as the start of a sound file of any length: the chunk check must never read out of
-// bounds, and what it lets through has every chunk within the bytes handed on.
+// Any bytes as the start of a sound file of any length: the chunk check and the length read from
+// the header must never read out of bounds, and what the check lets through has every chunk
+// within the bytes handed on.
 
 #include <cstdint>
 #include <cstdlib>
@@ -24,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint64_t unread = (std::uint64_t{data[0]} << 8 | data[1]) * 4096 / 65535 * (data[0] & 1 ? 1 : 0);
   std::vector<char> bytes(data + 2, data + size);
   const std::uint64_t fileBytes = bytes.size() + unread;
+  // The length the window side reads from the header, before any fitting, from the same bytes.
+  if (const auto length = brambix::WavLength(bytes, fileBytes); length && length->count() < 0) std::abort();
   if (!brambix::FitWavChunks(bytes, fileBytes)) return 0;
   if (bytes.size() != size - 2) std::abort();
   for (std::size_t at = 12; at + 8 <= bytes.size();) {

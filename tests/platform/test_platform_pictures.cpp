@@ -45,6 +45,27 @@ QByteArray HugeHeaderBmp() {
   return bytes;
 }
 
+// A valid run-length coded picture of any size in a small file: one colour, row after row.
+QByteArray RunLengthBmp(int width, int height) {
+  QByteArray pixels;
+  for (int y = 0; y < height; ++y) {
+    for (int left = width; left > 0; left -= 255) pixels += QByteArray{static_cast<char>(std::min(left, 255)), '\1'};
+    pixels += QByteArray(2, '\0');  // end of the row
+  }
+  pixels += QByteArray("\0\1", 2);  // end of the picture
+  const auto le32 = [](quint32 value) {
+    QByteArray bytes(4, Qt::Uninitialized);
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+  };
+  const quint32 offset = 14 + 40 + 256 * 4;
+  QByteArray palette(256 * 4, '\0');
+  palette[4] = '\x20';  // colour 1: dark red
+  return "BM" + le32(offset + pixels.size()) + le32(0) + le32(offset) +  //
+         le32(40) + le32(width) + le32(height) + QByteArray("\1\0\x08\0", 4) + le32(1) + le32(pixels.size()) +
+         le32(2835) + le32(2835) + le32(256) + le32(0) + palette + pixels;
+}
+
 QByteArray Garbage() {
   QByteArray bytes(3000, '\0');
   quint32 state = 2463534242u;
@@ -88,6 +109,17 @@ class PicturesTest : public QObject {
   void init() {
     QVERIFY(dir_.isValid());
     QVERIFY(QDir::setCurrent(dir_.path()));
+  }
+
+  // The largest a picture may be, and the same coded by runs, are shown whole.
+  void picturesAsLargeAsTheWindowAreShown() {
+    for (const QByteArray& bytes : {ValidBmp(459, 406), RunLengthBmp(459, 406)}) {
+      Write("null.bmp", bytes);
+      QStringList errors;
+      BmpFileLoader loader([&](const QString& message) { errors << message; });
+      QCOMPARE(loader.Load("null.bmp").size(), QSize(459, 406));
+      QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+    }
   }
 
   void loadsByBareNameFromTheWorkingDirectory() {
@@ -211,6 +243,10 @@ class PicturesTest : public QObject {
     QTest::newRow("random bytes") << Garbage() << true;
     QTest::newRow("a PNG under the name") << PngBytes() << true;
     QTest::newRow("huge size in the header") << HugeHeaderBmp() << true;
+    // Valid pictures, but larger than the game's window: they would cover its board.
+    QTest::newRow("wider than the game's window") << ValidBmp(460, 1) << true;
+    QTest::newRow("taller than the game's window") << ValidBmp(1, 407) << true;
+    QTest::newRow("4096 x 4096, run-length coded") << RunLengthBmp(4096, 4096) << true;
     QTest::newRow("OS/2 header, cut short") << Os2Bmp(ValidBmp()).chopped(48) << true;
     QTest::newRow("top-down, cut short") << TopDownBmp(ValidBmp()).chopped(48) << true;
     QTest::newRow("version 5 header, cut short") << LongerHeaderBmp(ValidBmp(), 124).chopped(48) << true;
@@ -240,6 +276,7 @@ class PicturesTest : public QObject {
     QTest::newRow("a link to /dev/zero") << Entry::link << QByteArray("/dev/zero") << true;
     QTest::newRow("a link to /dev/urandom") << Entry::link << QByteArray("/dev/urandom") << true;
     QTest::newRow("a folder") << Entry::folder << QByteArray() << true;
+    QTest::newRow("4096 x 4096 in a small file") << Entry::file << RunLengthBmp(4096, 4096) << true;
   }
   void brokenPictureStopsTheProgram() {
     QFETCH(Entry, entry);

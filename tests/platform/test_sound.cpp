@@ -133,6 +133,11 @@ class TestSound : public QObject {
         << Wav({.encoding = 3, .rate = 48000, .bits = 32}, Float32(0.25f).repeated(4800)) << 4410 << 8192;
     QTest::newRow("longer than any sound is played")
         << Wav({.rate = 8000, .bits = 8}, QByteArray(40 * 8000, '\xc0')) << 30 * kRate << 16384;
+    // Data that claims more than the file holds is heard to the end of the file, as a stream
+    // written to a pipe leaves its header.
+    QTest::newRow("streamed, data size 0xFFFFFFFF")
+        << Wav({.declared_data = 0xffffffffu}, Level16(4410, 700)) << 4410 << 700;
+    QTest::newRow("data cut short of its header") << Wav({.declared_data = 17640}, Level16(4410, 700)) << 4410 << 700;
   }
 
   void convertsEachFileToOneFormat() {
@@ -158,6 +163,20 @@ class TestSound : public QObject {
              qPrintable(QString("sample %1 is %2").arg(off_level - sound.begin()).arg(*off_level)));
   }
 
+  // A synchronous sound holds the program up: one longer than the limit is cut there, and an
+  // asynchronous one is not.
+  void onlyASynchronousSoundIsCutAtTheLimit() {
+    WriteFile("long.wav", Wav({.rate = 8000, .bits = 8}, QByteArray(8 * 8000, '\xc0')));
+    auto output = std::make_unique<RecordingOutput>();
+    RecordingOutput& heard = *output;
+    SdlSoundPlayer player(std::move(output));
+    player.Play("long.wav", SoundMode::sync);
+    player.Play("long.wav", SoundMode::async);
+    QCOMPARE(heard.started.size(), 2u);
+    QCOMPARE(heard.started[0].size(), std::size_t{kLongestSyncSound.count() * kRate});
+    QVERIFY(heard.started[1].size() > std::size_t{7 * kRate});
+  }
+
   void unplayableFilePlaysTheDefaultTone_data() {
     QTest::addColumn<Entry>("entry");
     QTest::addColumn<QByteArray>("file");
@@ -173,10 +192,6 @@ class TestSound : public QObject {
     QTest::newRow("another format") << Entry::file << QByteArray("fLaC\0\0\0\x22", 8) + garbage;
     QTest::newRow("RIFF but no wave") << Entry::file << "RIFF" + Le32(4 + 4096) + "AVI " + garbage;
     QTest::newRow("no data chunk") << Entry::file << good.left(36);
-    // A chunk claiming more than the file holds: SDL would allocate all it claims.
-    QTest::newRow("data cut short of its header") << Entry::file << Wav({.declared_data = 17640}, Level16(4410, 700));
-    QTest::newRow("absurd data size in the header")
-        << Entry::file << Wav({.declared_data = 0xfffffff0u}, Level16(4410, 700));
     QTest::newRow("format chunk past the end") << Entry::file << good.left(16) + Le32(0x7fffff00u) + good.mid(20);
     QTest::newRow("empty data chunk") << Entry::file << Wav({}, {});
     QTest::newRow("no channels") << Entry::file << Wav({.channels = 0}, Level16(2205, 1000));

@@ -1,7 +1,7 @@
 // A whole session of the real game with one of its sixteen files damaged or replaced by something
 // hostile (a pipe, a device, a folder): a picture that cannot be loaded stops the program with a
 // message naming it, one in another form Qt reads is shown, and a sound that cannot be played is
-// heard as the default tone while the session goes on to its end. Every damaged folder is played
+// heard as the default tone (or as far as it goes) while the session goes on to its end. Every damaged folder is played
 // in a child process of its own, several at once, before the cases are checked one by one.
 
 #include <sys/stat.h>
@@ -35,7 +35,7 @@ const QString kDefaultTone = QStringLiteral("default tone");
 
 enum class Damage {
   missing, empty, firstThird, randomBytes, otherFormat, hugeSize, absurdRate, lyingChunk,
-  pipe, zeroDevice, randomDevice, folder, topDown, os2, os2CutShort, large,
+  pipe, zeroDevice, randomDevice, folder, topDown, os2, os2CutShort, windowSized, large,
 };
 
 enum Applies { toPictures = 1, toSounds = 2, toBoth = 3 };
@@ -55,12 +55,14 @@ struct DamageKind {
 const DamageKind kDamages[] = {
     {Damage::missing, "missing", toBoth, false, kDefaultTone},
     {Damage::empty, "empty", toBoth, false, kDefaultTone},
-    {Damage::firstThird, "first third only", toBoth, false, kDefaultTone},
+    // A sound whose data runs past the end of the file is played as far as it goes, as a
+    // stream written to a pipe is.
+    {Damage::firstThird, "first third only", toBoth, false, kOwnSound},
     {Damage::randomBytes, "random bytes", toBoth, false, kDefaultTone},
     {Damage::otherFormat, "another format", toBoth, false, kDefaultTone},
-    {Damage::hugeSize, "huge size in header", toBoth, false, kDefaultTone},
+    {Damage::hugeSize, "huge size in header", toBoth, false, kOwnSound},
     {Damage::absurdRate, "absurd sample rate", toSounds, false, kDefaultTone},
-    {Damage::lyingChunk, "data chunk claiming 4 GiB", toSounds, false, kDefaultTone},
+    {Damage::lyingChunk, "data chunk claiming 4 GiB", toSounds, false, kOwnSound},
     // Neither reading a pipe nor a device under the name may hold the game up or eat its memory.
     {Damage::pipe, "a pipe", toBoth, false, kDefaultTone},
     {Damage::zeroDevice, "a link to /dev/zero", toBoth, false, kDefaultTone},
@@ -70,8 +72,10 @@ const DamageKind kDamages[] = {
     {Damage::topDown, "stored top-down", toPictures, true, {}},
     {Damage::os2, "with the OS/2 header", toPictures, true, {}},
     {Damage::os2CutShort, "with the OS/2 header, cut short", toPictures, false, {}},
-    // Within the limits, and shown in every open box at once.
-    {Damage::large, "4096 x 4096", toPictures, true, {}, "nblock.bmp"},
+    // As large as the game's window, and shown in every open box at once.
+    {Damage::windowSized, "459 x 406", toPictures, true, {}, "nblock.bmp"},
+    // Larger than the game's window: refused before a pixel of it is decoded.
+    {Damage::large, "4096 x 4096", toPictures, false, {}, "nblock.bmp"},
 };
 
 struct Case {
@@ -157,10 +161,12 @@ std::optional<QByteArray> DamagedBytes(const QString& file, const QByteArray& re
       const QByteArray os2 = Os2Bmp(real);
       return os2.left(os2.size() - BmpRowBytes(real));
     }
+    case Damage::windowSized:
     case Damage::large: {
-      // The picture, tiled to the largest side the game takes.
+      // The picture, tiled over the whole.
       const QImage tile = QImage::fromData(real, "BMP");
-      QImage large(4096, 4096, QImage::Format_RGB888);
+      QImage large = damage == Damage::large ? QImage(4096, 4096, QImage::Format_RGB888)
+                                             : QImage(459, 406, QImage::Format_RGB888);
       QPainter painter(&large);
       for (int y = 0; y < large.height(); y += tile.height()) {
         for (int x = 0; x < large.width(); x += tile.width()) painter.drawImage(x, y, tile);
