@@ -9,6 +9,7 @@
 #include "accessibility_bus.h"
 #include "background_sound.h"
 #include "command_line.h"
+#include "double_click_guard.h"
 #include "first_paint.h"
 #include "font_warm_up.h"
 #include "mute_key.h"
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
   // Ctrl+Q, in every window, ends the game as the window's frame close does.
   brambix::QuitKey quitKey;
   app.installEventFilter(&quitKey);
+  // A double click that turns a page presses nothing on the page it brings.
+  brambix::DoubleClickGuard doubleClickGuard;
+  app.installEventFilter(&doubleClickGuard);
 
   brambix::Game game(services.Get());
   QTimer::singleShot(0, &app, [&game] { game.Start(); });

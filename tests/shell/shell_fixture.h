@@ -3,7 +3,9 @@
 // of every window shown and every sound started, and checks after each click that exactly one
 // window is on screen.
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "fake_services.h"
 #include "window_state.h"
 #include "game.h"
+#include "double_click_guard.h"
 #include "match_window.h"
 #include "quit_key.h"
 
@@ -43,8 +46,9 @@ class ShellFixture {
       QObject::connect(&window, &GameWindow::closeRequested, &window, [this, &window] { closed = &window; });
       wire(name, window);
     };
-    // The game's application-wide keys, as the program installs them.
+    // The game's application-wide keys and double-click guard, as the program installs them.
     QCoreApplication::instance()->installEventFilter(&quitKey);
+    QCoreApplication::instance()->installEventFilter(&doubleClickGuard);
     fake.sound.onPlay = [this](const PlayedSound& played) {
       const char* mode = played.mode == SoundMode::sync ? "sync" : "async";
       heard.push_back({QString("%1 %2 on %3").arg(QString::fromStdString(played.file), mode, Visible()), Elapsed()});
@@ -53,6 +57,7 @@ class ShellFixture {
 
   FakeServices fake;
   QuitKey quitKey;
+  DoubleClickGuard doubleClickGuard;
   Game game{fake.services};
   const double startedAt = fake.time.Seconds();
 
@@ -98,10 +103,38 @@ class ShellFixture {
       QTest::keyClick(focused != nullptr ? focused : window, key[0].key(), key[0].keyboardModifiers());
       return CheckOneVisible("after " + control + " on " + window->objectName());
     }
-    auto* widget = window->findChild<QWidget*>(control, Qt::FindDirectChildrenOnly);
-    if (widget == nullptr || !widget->isVisible()) return Problem(window->objectName() + " shows no " + control);
+    QWidget* widget = VisibleControl(control);
+    if (widget == nullptr) return false;
     QTest::mouseClick(widget, Qt::LeftButton);
     return CheckOneVisible("after " + window->objectName() + "." + control);
+  }
+
+  // How Qt hands a widget the second press of a double click: a double-click event alone, or a
+  // press and then a double-click event.
+  enum class SecondPress { doubleClickEvent, pressThenDoubleClickEvent };
+
+  // A double click as the window system sends it: two clicks `apart` ms apart (by the events'
+  // timestamps) at one point of the screen, `at` within `control` of the visible window. Each
+  // press goes to whatever widget stands there at that moment, its release to the same widget.
+  [[nodiscard]] bool DoubleClick(const QString& control, QPoint at, int apart, SecondPress second) {
+    QWidget* first = VisibleControl(control);
+    if (first == nullptr) return false;
+    const QPoint global = first->mapToGlobal(at);
+    const int start = QTest::lastMouseTimestamp + 1000;
+    SendMouse(first, QEvent::MouseButtonPress, global, start);
+    SendMouse(first, QEvent::MouseButtonRelease, global, start + 50);
+    GameWindow* now = game.Windows().VisibleWindow();
+    if (now == nullptr) return Problem("no single window on screen after the first click on " + control);
+    QWidget* target = now->childAt(now->mapFromGlobal(global));
+    if (target == nullptr) target = now;
+    if (second == SecondPress::pressThenDoubleClickEvent) {
+      SendMouse(target, QEvent::MouseButtonPress, global, start + apart);
+    }
+    SendMouse(target, QEvent::MouseButtonDblClick, global, start + apart);
+    SendMouse(target, QEvent::MouseButtonRelease, global, start + apart + 50);
+    // QTest's own clicks come later than these.
+    QTest::lastMouseTimestamp = start + apart + 1000;
+    return CheckOneVisible("after a double click on " + control);
   }
 
   // Closes the visible window by its frame.
@@ -145,6 +178,26 @@ class ShellFixture {
   }
 
  private:
+  QWidget* VisibleControl(const QString& control) {
+    GameWindow* window = game.Windows().VisibleWindow();
+    if (window == nullptr) {
+      Problem("no single window on screen to click " + control + " on");
+      return nullptr;
+    }
+    auto* widget = window->findChild<QWidget*>(control, Qt::FindDirectChildrenOnly);
+    if (widget == nullptr || !widget->isVisible()) {
+      Problem(window->objectName() + " shows no " + control);
+      return nullptr;
+    }
+    return widget;
+  }
+  static void SendMouse(QWidget* widget, QEvent::Type type, QPoint global, int timestamp) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, widget->mapFromGlobal(QPointF(global)), QPointF(global), Qt::LeftButton, held,
+                      Qt::NoModifier);
+    event.setTimestamp(static_cast<quint64>(timestamp));
+    QApplication::sendEvent(widget, &event);
+  }
   bool CheckOneVisible(const QString& when) {
     const int count = game.Windows().VisibleCount();
     if (count == 1) return true;

@@ -1,12 +1,16 @@
 // Moving between the windows from the menu on: every button that changes the window, and what
 // the windows keep while hidden.
 
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QtTest>
 
 #include "shell_fixture.h"
 
 using namespace brambix;
 using namespace brambix::testing;
+
+Q_DECLARE_METATYPE(brambix::testing::ShellFixture::SecondPress)
 
 class ShellNavigationTest : public QObject {
   Q_OBJECT
@@ -158,6 +162,50 @@ class ShellNavigationTest : public QObject {
     QCOMPARE(fx->fake.random.DrawCount(), draws);
     QCOMPARE(fx->Match("Frm2P")->GameBoard().ClosedCount(), 9);
     QVERIFY(!fx->Ending());
+  }
+
+  // "Next" stands just below the other help page's "Leave", "Back" just above: their top and
+  // bottom rows overlap.
+  // A double click there turns one page only; its second press presses nothing on the page it
+  // brings, however Qt hands it over. A second click after the double-click interval is a click
+  // of its own, as ever, and so is a click on the new page at once.
+  void doubleClickTurnsOnePage_data() {
+    using SecondPress = ShellFixture::SecondPress;
+    QTest::addColumn<QStringList>("way");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("row");    // of the button, where the double click is made
+    QTest::addColumn<int>("apart");  // ms between the two presses
+    QTest::addColumn<SecondPress>("second");
+    QTest::addColumn<QString>("visible");
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QTest::newRow("Next") << QStringList{"cmdhelp"} << "cmdnexthelp" << 0 << interval / 2
+                          << SecondPress::doubleClickEvent << "frmhelp2";
+    QTest::newRow("Next, the second press as a press too")
+        << QStringList{"cmdhelp"} << "cmdnexthelp" << 0 << interval / 2 << SecondPress::pressThenDoubleClickEvent
+        << "frmhelp2";
+    QTest::newRow("Back") << QStringList{"cmdhelp", "cmdnexthelp"} << "cmdbackto" << 16 << interval / 2
+                          << SecondPress::doubleClickEvent << "frmhelp";
+    QTest::newRow("Next, then a click after the interval")
+        << QStringList{"cmdhelp"} << "cmdnexthelp" << 0 << interval + 100 << SecondPress::pressThenDoubleClickEvent
+        << "Frmmenu";
+  }
+  void doubleClickTurnsOnePage() {
+    QFETCH(QStringList, way);
+    QFETCH(QString, button);
+    QFETCH(int, row);
+    QFETCH(int, apart);
+    QFETCH(ShellFixture::SecondPress, second);
+    QFETCH(QString, visible);
+    QVERIFY(fx->Play(QStringList{"start"} + way));
+
+    QVERIFY(fx->DoubleClick(button, QPoint(10, row), apart, second));
+
+    QCOMPARE(fx->Visible(), visible);
+    if (visible == "Frmmenu") return;
+    // The page brought takes a single click at once.
+    const QString leave = visible == "frmhelp2" ? "cmdtomenu" : "cmdleavehelp";
+    QVERIFY(fx->Play({leave}));
+    QCOMPARE(fx->Visible(), "Frmmenu");
   }
 
   void helpPagesTurnForwardAndBackAnyNumberOfTimes() {
