@@ -40,7 +40,10 @@ Translations::Translations(const QStringList& languages) {
     if (!QCoreApplication::installTranslator(&game_)) language_.clear();
     break;
   }
-  if (!language_.isEmpty() && QCoreApplication::translate(kDirectionContext, kDirection) == QLatin1String("RTL")) {
+  // Only windows have a direction: the command line's help runs on a core application alone.
+  const bool hasWindows = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+  if (hasWindows && !language_.isEmpty() &&
+      QCoreApplication::translate(kDirectionContext, kDirection) == QLatin1String("RTL")) {
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     turnedRightToLeft_ = true;
   }

@@ -85,6 +85,15 @@ expect_run "--version"        no      0      version  empty
 expect_run "--bogus"          no      2      empty    "error:brambix: Unknown option 'bogus'."
 expect_run ""                 no      1      empty    "line:brambix: no display to show the game on (DISPLAY is not set)"
 expect_run "--mute"           no      1      empty    "line:brambix: no display to show the game on (DISPLAY is not set)"
+# The help in every language of the game, Hebrew's right to left included: translated, and still
+# naming the folder and the options.
+for language in de fr es it pt_BR pl ru ja he; do
+  (cd "$RUN_DIR" && LANGUAGE=$language timeout 10 ./brambix --help) </dev/null >"$SHOT_DIR/out" 2>&1 || fail "LANGUAGE=$language brambix --help: status $?"
+  OUT=$(cat "$SHOT_DIR/out")
+  [[ $OUT != *"ten closed boxes"* && $OUT == *"$RUN_DIR"* && $OUT == *"--mute"* ]] \
+    || fail "LANGUAGE=$language brambix --help is not the translated help: [$OUT]"
+  log "ok: LANGUAGE=$language brambix --help"
+done
 expect_game ""
 expect_game "--mute"
 # Qt's own options reach Qt.
