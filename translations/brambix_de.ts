@@ -9,7 +9,11 @@ a POW and a skull. Take turns opening them, against the computer or with a frien
 the same mouse; when all ten are open, the higher score wins.
 </source>
         <extracomment>The first part of --help. Lines of at most 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Brambix-Spiel! Zehn geschlossene Kisten verbergen einen Stern, drei Goombas,
+drei Smileys, ein Auge, einen POW und einen Totenkopf. Öffnet sie abwechselnd,
+gegen den Computer oder mit einem Freund an derselben Maus; sind alle zehn
+offen, gewinnt die höhere Punktzahl.
+</translation>
     </message>
     <message>
         <source>Keys:
@@ -21,7 +25,17 @@ the same mouse; when all ten are open, the higher score wins.
   Tab, arrows  move among a window&apos;s buttons; Space or Return presses one
 </source>
         <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tasten:
+  M            schaltet den Ton aus oder wieder an, in jedem Fenster
+  F1           öffnet im Menü die Hilfe
+  Escape       verlässt eine Hilfeseite oder ein Spielfeld; antwortet „Nein“ auf
+               „Schon so früh?“
+  Ctrl+Q       beendet das Spiel
+  1-5, 6-9, 0  öffnen die Kisten eines Spiels, in der oberen und der unteren
+               Reihe
+  Tab, Pfeile  wechseln zwischen den Knöpfen eines Fensters; Leertaste oder
+               Eingabe drückt den gewählten
+</translation>
     </message>
     <message>
         <source>The game reads its pictures (.bmp) and sounds (.wav) from the folder it runs in, now
@@ -29,29 +43,33 @@ the same mouse; when all ten are open, the higher score wins.
 The brambix command starts it in the folder they were installed to.
 Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...) are passed to Qt.</source>
         <extracomment>%1 is the folder. The brambix command and Qt&apos;s options stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel liest Bilder (.bmp) und Klänge (.wav) aus dem Ordner, in dem es läuft:
+  %1
+Der Befehl brambix startet es in dem Ordner, in den sie installiert wurden.
+Die Optionen von Qt selbst (-platform NAME, -display NAME, -style NAME,
+-reverse, ...) gehen an Qt.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>%1 is the option as given, without its dash.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Option „%1“.</translation>
     </message>
     <message>
         <source>Show this help and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
     </message>
     <message>
         <source>Show the game&apos;s version and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version des Spiels zeigen und beenden.</translation>
     </message>
     <message>
         <source>Start with the sound off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Ton starten.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <extracomment>%1 is the argument as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Argument „%1“.</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,11 @@ a POW and a skull. Take turns opening them, against the computer or with a frien
 the same mouse; when all ten are open, the higher score wins.
 </source>
         <extracomment>The first part of --help. Lines of at most 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡El juego de Brambix! Diez cajas cerradas esconden una estrella, tres goombas,
+tres sonrisas, un ojo, un POW y una calavera. Abridlas por turnos, contra el
+ordenador o con un amigo en el mismo ratón; cuando las diez están abiertas, gana
+la puntuación más alta.
+</translation>
     </message>
     <message>
         <source>Keys:
@@ -21,7 +25,16 @@ the same mouse; when all ten are open, the higher score wins.
   Tab, arrows  move among a window&apos;s buttons; Space or Return presses one
 </source>
         <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Teclas:
+  M            quita o vuelve a poner el sonido, en cualquier ventana
+  F1           abre la ayuda desde el menú
+  Escape       sale de una página de ayuda o de una partida; responde No a
+               «¿Tan&#xa0;pronto?»
+  Ctrl+Q       cierra el juego
+  1-5, 6-9, 0  abren las cajas de una partida, la fila de arriba y la de abajo
+  Tab, flechas pasan de un botón a otro de la ventana; Espacio o Intro pulsa el
+               elegido
+</translation>
     </message>
     <message>
         <source>The game reads its pictures (.bmp) and sounds (.wav) from the folder it runs in, now
@@ -29,29 +42,33 @@ the same mouse; when all ten are open, the higher score wins.
 The brambix command starts it in the folder they were installed to.
 Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...) are passed to Qt.</source>
         <extracomment>%1 is the folder. The brambix command and Qt&apos;s options stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El juego lee sus imágenes (.bmp) y sonidos (.wav) de la carpeta actual:
+  %1
+La orden brambix lo inicia en la carpeta donde se instalaron.
+Las opciones propias de Qt (-platform NOMBRE, -display NOMBRE, -style NOMBRE,
+-reverse, ...) se pasan a Qt.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>%1 is the option as given, without its dash.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opción desconocida «%1».</translation>
     </message>
     <message>
         <source>Show this help and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra esta ayuda y termina.</translation>
     </message>
     <message>
         <source>Show the game&apos;s version and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la versión del juego y termina.</translation>
     </message>
     <message>
         <source>Start with the sound off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza sin sonido.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <extracomment>%1 is the argument as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inesperado «%1».</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,11 @@ a POW and a skull. Take turns opening them, against the computer or with a frien
 the same mouse; when all ten are open, the higher score wins.
 </source>
         <extracomment>The first part of --help. Lines of at most 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu Brambix&#xa0;! Dix boîtes fermées cachent une étoile, trois goombas, trois
+smileys, un œil, un POW et un crâne. Ouvrez-les chacun à votre tour, contre
+l&apos;ordinateur ou avec un ami sur la même souris&#xa0;; quand les dix sont ouvertes, le
+meilleur score gagne.
+</translation>
     </message>
     <message>
         <source>Keys:
@@ -21,7 +25,16 @@ the same mouse; when all ten are open, the higher score wins.
   Tab, arrows  move among a window&apos;s buttons; Space or Return presses one
 </source>
         <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Touches&#xa0;:
+  M            coupe ou remet le son, dans toutes les fenêtres
+  F1           ouvre l&apos;aide depuis le menu
+  Escape       quitte une page d&apos;aide ou une partie&#xa0;; répond Non à «&#xa0;Déjà&#xa0;?&#xa0;»
+  Ctrl+Q       quitte le jeu
+  1-5, 6-9, 0  ouvrent les boîtes d&apos;une partie, rangée du haut puis rangée du
+               bas
+  Tab, flèches passent d&apos;un bouton à l&apos;autre&#xa0;; Espace ou Entrée appuie sur le
+               bouton choisi
+</translation>
     </message>
     <message>
         <source>The game reads its pictures (.bmp) and sounds (.wav) from the folder it runs in, now
@@ -29,29 +42,33 @@ the same mouse; when all ten are open, the higher score wins.
 The brambix command starts it in the folder they were installed to.
 Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...) are passed to Qt.</source>
         <extracomment>%1 is the folder. The brambix command and Qt&apos;s options stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu lit ses images (.bmp) et ses sons (.wav) dans le dossier courant&#xa0;:
+  %1
+La commande brambix le lance dans le dossier où ils ont été installés.
+Les options propres à Qt (-platform NOM, -display NOM, -style NOM, -reverse,
+...) lui sont transmises.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>%1 is the option as given, without its dash.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Show this help and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
         <source>Show the game&apos;s version and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version du jeu et quitter.</translation>
     </message>
     <message>
         <source>Start with the sound off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer sans le son.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <extracomment>%1 is the argument as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>

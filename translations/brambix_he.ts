@@ -9,7 +9,10 @@ a POW and a skull. Take turns opening them, against the computer or with a frien
 the same mouse; when all ten are open, the higher score wins.
 </source>
         <extracomment>The first part of --help. Lines of at most 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>משחק ברמביקס! עשר קופסאות סגורות מסתירות כוכב, שלוש גומבות, שלושה סמיילים, עין,
+POW וגולגולת. פותחים אותן בתורות, נגד המחשב או עם חבר על אותו עכבר; כשכל העשר
+פתוחות, הניקוד הגבוה מנצח.
+</translation>
     </message>
     <message>
         <source>Keys:
@@ -21,7 +24,14 @@ the same mouse; when all ten are open, the higher score wins.
   Tab, arrows  move among a window&apos;s buttons; Space or Return presses one
 </source>
         <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>מקשים:
+  M            מכבה את הצליל או מפעיל אותו שוב, בכל חלון
+  F1           פותח את העזרה מהתפריט
+  Escape       יוצא מדף עזרה או ממסך משחק; עונה ״לא״ על ״כבר?״
+  Ctrl+Q       מסיים את המשחק
+  1-5, 6-9, 0  פותחים את הקופסאות במשחק, בשורה העליונה ובתחתונה, מימין לשמאל
+  Tab, חצים    עוברים בין הכפתורים של החלון; רווח או Enter לוחצים על הכפתור
+</translation>
     </message>
     <message>
         <source>The game reads its pictures (.bmp) and sounds (.wav) from the folder it runs in, now
@@ -29,29 +39,33 @@ the same mouse; when all ten are open, the higher score wins.
 The brambix command starts it in the folder they were installed to.
 Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...) are passed to Qt.</source>
         <extracomment>%1 is the folder. The brambix command and Qt&apos;s options stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>המשחק קורא את התמונות (.bmp) והצלילים (.wav) שלו מהתיקייה שבה הוא רץ, כעת
+  %1
+הפקודה brambix מפעילה אותו בתיקייה שאליה הם הותקנו.
+האפשרויות של Qt עצמו (-platform NAME, -display NAME, -style NAME, -reverse, ...)
+מועברות ל־Qt.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>%1 is the option as given, without its dash.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>אפשרות לא מוכרת ״%1״.</translation>
     </message>
     <message>
         <source>Show this help and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>הצגת העזרה הזאת ויציאה.</translation>
     </message>
     <message>
         <source>Show the game&apos;s version and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>הצגת גרסת המשחק ויציאה.</translation>
     </message>
     <message>
         <source>Start with the sound off.</source>
-        <translation type="unfinished"></translation>
+        <translation>הפעלה עם צליל כבוי.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <extracomment>%1 is the argument as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ארגומנט לא צפוי ״%1״.</translation>
     </message>
 </context>
 <context>

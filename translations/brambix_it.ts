@@ -9,7 +9,11 @@ a POW and a skull. Take turns opening them, against the computer or with a frien
 the same mouse; when all ten are open, the higher score wins.
 </source>
         <extracomment>The first part of --help. Lines of at most 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il gioco di Brambix! Dieci scatole chiuse nascondono una stella, tre goomba, tre
+faccine, un occhio, un POW e un teschio. Apritele a turno, contro il computer o
+con un amico sullo stesso mouse; quando sono aperte tutte e dieci, vince il
+punteggio più alto.
+</translation>
     </message>
     <message>
         <source>Keys:
@@ -21,7 +25,17 @@ the same mouse; when all ten are open, the higher score wins.
   Tab, arrows  move among a window&apos;s buttons; Space or Return presses one
 </source>
         <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tasti:
+  M            toglie o rimette l&apos;audio, in qualsiasi finestra
+  F1           apre l&apos;aiuto dal menu
+  Escape       esce da una pagina di aiuto o da una partita; risponde No a
+               «Di&#xa0;già?»
+  Ctrl+Q       chiude il gioco
+  1-5, 6-9, 0  aprono le scatole di una partita, la fila in alto e quella in
+               basso
+  Tab, frecce  passano da un pulsante all&apos;altro; Spazio o Invio preme quello
+               scelto
+</translation>
     </message>
     <message>
         <source>The game reads its pictures (.bmp) and sounds (.wav) from the folder it runs in, now
@@ -29,29 +43,33 @@ the same mouse; when all ten are open, the higher score wins.
 The brambix command starts it in the folder they were installed to.
 Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...) are passed to Qt.</source>
         <extracomment>%1 is the folder. The brambix command and Qt&apos;s options stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il gioco legge le immagini (.bmp) e i suoni (.wav) dalla cartella corrente:
+  %1
+Il comando brambix lo avvia nella cartella in cui sono stati installati.
+Le opzioni proprie di Qt (-platform NOME, -display NOME, -style NOME, -reverse,
+...) passano a Qt.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>%1 is the option as given, without its dash.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opzione sconosciuta «%1».</translation>
     </message>
     <message>
         <source>Show this help and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra questo aiuto ed esce.</translation>
     </message>
     <message>
         <source>Show the game&apos;s version and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la versione del gioco ed esce.</translation>
     </message>
     <message>
         <source>Start with the sound off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia con l&apos;audio disattivato.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <extracomment>%1 is the argument as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Argomento inatteso «%1».</translation>
     </message>
 </context>
 <context>

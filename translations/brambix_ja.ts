@@ -9,7 +9,10 @@ a POW and a skull. Take turns opening them, against the computer or with a frien
 the same mouse; when all ten are open, the higher score wins.
 </source>
         <extracomment>The first part of --help. Lines of at most 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ブランビックス・ゲーム！&#x3000;閉じた10個の箱に、スター、グンバ3体、スマイル3個、目
+玉、POW、ドクロが隠れています。コンピューターと、または同じマウスで友だちと、交
+代で箱を開けます。10個すべてが開いたとき、得点の高いほうが勝ちです。
+</translation>
     </message>
     <message>
         <source>Keys:
@@ -21,7 +24,15 @@ the same mouse; when all ten are open, the higher score wins.
   Tab, arrows  move among a window&apos;s buttons; Space or Return presses one
 </source>
         <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>キー操作:
+  M            どのウィンドウでも、音を消したり戻したりします
+  F1           メニューからヘルプを開きます
+  Escape       ヘルプや対戦画面を閉じます。「もう帰るの？」には「いいえ」と答え
+               ます
+  Ctrl+Q       ゲームを終了します
+  1-5, 6-9, 0  対戦中の箱を開けます（上の段と下の段）
+  Tab, 矢印    ウィンドウのボタンを移動します。Space か Return で押します
+</translation>
     </message>
     <message>
         <source>The game reads its pictures (.bmp) and sounds (.wav) from the folder it runs in, now
@@ -29,29 +40,33 @@ the same mouse; when all ten are open, the higher score wins.
 The brambix command starts it in the folder they were installed to.
 Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...) are passed to Qt.</source>
         <extracomment>%1 is the folder. The brambix command and Qt&apos;s options stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ゲームは画像（.bmp）と音（.wav）を現在のフォルダーから読み込みます:
+  %1
+brambix コマンドは、それらがインストールされたフォルダーでゲームを起動します。
+Qt 自身のオプション（-platform 名前、-display 名前、-style 名前、-reverse など）
+は Qt に渡されます。</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>%1 is the option as given, without its dash.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不明なオプション「%1」です。</translation>
     </message>
     <message>
         <source>Show this help and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>このヘルプを表示して終了します。</translation>
     </message>
     <message>
         <source>Show the game&apos;s version and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームのバージョンを表示して終了します。</translation>
     </message>
     <message>
         <source>Start with the sound off.</source>
-        <translation type="unfinished"></translation>
+        <translation>音を消した状態で起動します。</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <extracomment>%1 is the argument as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>予期しない引数「%1」です。</translation>
     </message>
 </context>
 <context>

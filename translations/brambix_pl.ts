@@ -9,7 +9,11 @@ a POW and a skull. Take turns opening them, against the computer or with a frien
 the same mouse; when all ten are open, the higher score wins.
 </source>
         <extracomment>The first part of --help. Lines of at most 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gra Brambix! Dziesięć zamkniętych pudełek skrywa gwiazdkę, trzy goomby, trzy
+uśmiechy, oko, POW i czaszkę. Otwierajcie je na zmianę, przeciw komputerowi albo
+z kolegą przy tej samej myszy; gdy wszystkie dziesięć są otwarte, wygrywa wyższy
+wynik.
+</translation>
     </message>
     <message>
         <source>Keys:
@@ -21,7 +25,17 @@ the same mouse; when all ten are open, the higher score wins.
   Tab, arrows  move among a window&apos;s buttons; Space or Return presses one
 </source>
         <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klawisze:
+  M            wyłącza lub z powrotem włącza dźwięk, w każdym oknie
+  F1           otwiera pomoc z menu
+  Escape       zamyka stronę pomocy lub ekran gry; odpowiada Nie na „Tak
+               szybko?”
+  Ctrl+Q       kończy grę
+  1-5, 6-9, 0  otwierają pudełka w grze, w górnym i w dolnym rzędzie
+  Tab, strzałki
+               przechodzą między przyciskami okna; Spacja lub Enter naciska
+               wybrany
+</translation>
     </message>
     <message>
         <source>The game reads its pictures (.bmp) and sounds (.wav) from the folder it runs in, now
@@ -29,29 +43,33 @@ the same mouse; when all ten are open, the higher score wins.
 The brambix command starts it in the folder they were installed to.
 Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...) are passed to Qt.</source>
         <extracomment>%1 is the folder. The brambix command and Qt&apos;s options stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gra wczytuje obrazki (.bmp) i dźwięki (.wav) z folderu, w którym działa, teraz
+  %1
+Polecenie brambix uruchamia ją w folderze, do którego je zainstalowano.
+Własne opcje Qt (-platform NAZWA, -display NAZWA, -style NAZWA, -reverse, ...)
+są przekazywane do Qt.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>%1 is the option as given, without its dash.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nieznana opcja „%1”.</translation>
     </message>
     <message>
         <source>Show this help and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż tę pomoc i zakończ.</translation>
     </message>
     <message>
         <source>Show the game&apos;s version and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż wersję gry i zakończ.</translation>
     </message>
     <message>
         <source>Start with the sound off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom z wyłączonym dźwiękiem.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <extracomment>%1 is the argument as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nieoczekiwany argument „%1”.</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,11 @@ a POW and a skull. Take turns opening them, against the computer or with a frien
 the same mouse; when all ten are open, the higher score wins.
 </source>
         <extracomment>The first part of --help. Lines of at most 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O Jogo Brambix! Dez caixas fechadas escondem uma estrela, três goombas, três
+carinhas, um olho, um POW e uma caveira. Abram uma de cada vez, contra o
+computador ou com um amigo no mesmo mouse; quando as dez estiverem abertas,
+vence a maior pontuação.
+</translation>
     </message>
     <message>
         <source>Keys:
@@ -21,7 +25,16 @@ the same mouse; when all ten are open, the higher score wins.
   Tab, arrows  move among a window&apos;s buttons; Space or Return presses one
 </source>
         <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Teclas:
+  M            desliga ou religa o som, em qualquer janela
+  F1           abre a ajuda a partir do menu
+  Escape       sai de uma página de ajuda ou de uma partida; responde Não a “Já
+               vai?”
+  Ctrl+Q       fecha o jogo
+  1-5, 6-9, 0  abrem as caixas de uma partida, a fileira de cima e a de baixo
+  Tab, setas   passam de um botão a outro da janela; Espaço ou Enter aperta o
+               escolhido
+</translation>
     </message>
     <message>
         <source>The game reads its pictures (.bmp) and sounds (.wav) from the folder it runs in, now
@@ -29,29 +42,33 @@ the same mouse; when all ten are open, the higher score wins.
 The brambix command starts it in the folder they were installed to.
 Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...) are passed to Qt.</source>
         <extracomment>%1 is the folder. The brambix command and Qt&apos;s options stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O jogo lê as imagens (.bmp) e os sons (.wav) da pasta em que é executado, agora
+  %1
+O comando brambix o inicia na pasta em que eles foram instalados.
+As opções do próprio Qt (-platform NOME, -display NOME, -style NOME, -reverse,
+...) são passadas ao Qt.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>%1 is the option as given, without its dash.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opção desconhecida “%1”.</translation>
     </message>
     <message>
         <source>Show this help and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra esta ajuda e sai.</translation>
     </message>
     <message>
         <source>Show the game&apos;s version and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a versão do jogo e sai.</translation>
     </message>
     <message>
         <source>Start with the sound off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Começa com o som desligado.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <extracomment>%1 is the argument as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inesperado “%1”.</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,10 @@ a POW and a skull. Take turns opening them, against the computer or with a frien
 the same mouse; when all ten are open, the higher score wins.
 </source>
         <extracomment>The first part of --help. Lines of at most 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Игра «Брамбикс»! Десять закрытых коробок прячут звезду, трёх гумб, три смайлика,
+глаз, POW и череп. Открывайте их по очереди, против компьютера или с другом за
+одной мышью; когда открыты все десять, побеждает тот, у кого больше очков.
+</translation>
     </message>
     <message>
         <source>Keys:
@@ -21,7 +24,16 @@ the same mouse; when all ten are open, the higher score wins.
   Tab, arrows  move among a window&apos;s buttons; Space or Return presses one
 </source>
         <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Клавиши:
+  M            выключает или снова включает звук в любом окне
+  F1           открывает справку из меню
+  Escape       закрывает страницу справки или игровое поле; отвечает «Нет» на
+               «Уже уходите?»
+  Ctrl+Q       завершает игру
+  1-5, 6-9, 0  открывают коробки в игре: верхний ряд и нижний
+  Tab, стрелки переходят между кнопками окна; Пробел или Enter нажимает
+               выбранную
+</translation>
     </message>
     <message>
         <source>The game reads its pictures (.bmp) and sounds (.wav) from the folder it runs in, now
@@ -29,29 +41,33 @@ the same mouse; when all ten are open, the higher score wins.
 The brambix command starts it in the folder they were installed to.
 Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...) are passed to Qt.</source>
         <extracomment>%1 is the folder. The brambix command and Qt&apos;s options stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Игра читает картинки (.bmp) и звуки (.wav) из текущей папки:
+  %1
+Команда brambix запускает её в папке, куда они были установлены.
+Собственные параметры Qt (-platform ИМЯ, -display ИМЯ, -style ИМЯ, -reverse,
+...) передаются Qt.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>%1 is the option as given, without its dash.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный параметр «%1».</translation>
     </message>
     <message>
         <source>Show this help and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать эту справку и выйти.</translation>
     </message>
     <message>
         <source>Show the game&apos;s version and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать версию игры и выйти.</translation>
     </message>
     <message>
         <source>Start with the sound off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить без звука.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <extracomment>%1 is the argument as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Неожиданный аргумент «%1».</translation>
     </message>
 </context>
 <context>
