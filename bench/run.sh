@@ -271,8 +271,9 @@ write_results() {
     echo "- Start-up: the steady clock from just before the fork; *mapped* is the X server's MapNotify for the"
     echo "  window \"Inc.\", *drawn* the moment a point inside its client area first changes from the root's"
     echo "  colour. The game, \`bench_bare_window\` and \`bench_label_window\` (the bare window with the"
-    echo "  splash window's one label) are started in turn on the same private Xvfb, $STARTS times each"
-    echo "  after $STARTS_WARM_UP warm-up starts."
+    echo "  splash window's one label) and the game in German (LANGUAGE=de, its translation loaded; its"
+    echo "  first window is known by its process, as its title is translated) are started in turn on the"
+    echo "  same private Xvfb, $STARTS times each after $STARTS_WARM_UP warm-up starts."
     echo "- Start-up under Wayland: the game and \`bench_bare_window\` started in turn, $STARTS times each"
     echo "  after $STARTS_WARM_UP warm-up starts, under the headless mutter of the Wayland end-to-end tests"
     echo "  (\`bench/under_wayland.sh\`), each writing its protocol log (WAYLAND_DEBUG=client) into a pipe;"
@@ -307,7 +308,7 @@ main() {
   start_display
 
   bench startup "$BIN/bench_startup" "$STARTS" "$STARTS_WARM_UP" "$RUN_DIR/brambix" "$BIN/bench_bare_window" \
-    "$BIN/bench_label_window"
+    "$BIN/bench_label_window" de
   bench wayland_startup "$ROOT/bench/under_wayland.sh" "$BIN/bench_wayland_startup" "$STARTS" "$STARTS_WARM_UP" \
     "$RUN_DIR/brambix" "$BIN/bench_bare_window"
   if assets_present; then

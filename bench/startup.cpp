@@ -1,12 +1,14 @@
 // Start-up: from the start of a process to its window "Inc." on the screen, for the game, for
-// a bare Qt window program and, if given, for that window with one label, started in turn on the
-// same X server.
+// a bare Qt window program and, if given, for that window with one label and for the game in
+// another language (LANGUAGE=<language>, its translation loaded), started in turn on the same X
+// server.
 //
-//   bench_startup <runs> <warm-up runs> <game> <bare window program> [<label window program>]
+//   bench_startup <runs> <warm-up runs> <game> <bare window program> [<label window program> [<language>]]
 //
 // Each program is started in its own folder. Two moments are taken for every start, on the
 // steady clock of this process, from just before the fork:
-//   mapped  the X server reports the window titled "Inc." mapped (MapNotify on the root);
+//   mapped  the X server reports the window titled "Inc." mapped (MapNotify on the root), or in
+//           another language the first window of the process (_NET_WM_PID);
 //   drawn   the first pixels of it are on the screen: a point inside its client area, which shows
 //           the root's marker colour while nothing is drawn there, has changed colour.
 // No window manager runs, so the window stands exactly where the program puts it.
@@ -77,7 +79,23 @@ unsigned long PixelAt(Display* display, int x, int y) {
 struct Program {
   std::string name;
   std::filesystem::path path;
+  std::string language = {};  // LANGUAGE for the program; its first window's title is then translated
 };
+
+long PidOf(Display* display, Window window) {
+  Atom actual = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL,
+                         &actual, &format, &count, &after, &data) != Success ||
+      data == nullptr) {
+    return 0;
+  }
+  const long pid = count == 1 && format == 32 ? *reinterpret_cast<long*>(data) : 0;
+  XFree(data);
+  return pid;
+}
 
 struct Start {
   double mapped = 0;  // seconds from the fork
@@ -100,15 +118,22 @@ class Starter {
       return std::nullopt;
     }
     Drain();
+    // Made before the fork: the child only changes folder and runs the program.
+    const std::string file = program.path.string();
+    const std::string folder = program.path.parent_path().string();
+    const std::string language = "LANGUAGE=" + program.language;
+    std::vector<char*> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable) environment.push_back(*variable);
+    if (!program.language.empty()) environment.push_back(const_cast<char*>(language.c_str()));
+    environment.push_back(nullptr);
     const Clock::time_point started = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
-      std::filesystem::current_path(program.path.parent_path());
-      const std::string file = program.path.string();
-      execl(file.c_str(), file.c_str(), static_cast<char*>(nullptr));
+      if (chdir(folder.c_str()) != 0) _exit(127);
+      execle(file.c_str(), file.c_str(), static_cast<char*>(nullptr), environment.data());
       _exit(127);
     }
-    std::optional<Start> start = Watch(started, pid);
+    std::optional<Start> start = Watch(started, pid, !program.language.empty());
     Stop(pid);
     if (!start) std::fprintf(stderr, "bench_startup: no window \"%s\" from %s\n", kTitle, program.name.c_str());
     return start;
@@ -132,14 +157,17 @@ class Starter {
     }
   }
 
-  std::optional<Start> Watch(Clock::time_point started, pid_t pid) {
+  std::optional<Start> Watch(Clock::time_point started, pid_t pid, bool translated) {
     std::optional<double> mapped;
     pollfd connection{ConnectionNumber(display_), POLLIN, 0};
     while (Clock::now() - started < kGiveUp) {
       while (!mapped && XPending(display_) > 0) {
         XEvent event;
         XNextEvent(display_, &event);
-        if (event.type == MapNotify && event.xmap.event == root_ && TitleOf(display_, event.xmap.window) == kTitle) {
+        const bool first = event.type == MapNotify && event.xmap.event == root_ &&
+                           (translated ? PidOf(display_, event.xmap.window) == pid
+                                       : TitleOf(display_, event.xmap.window) == kTitle);
+        if (first) {
           mapped = bench::SecondsBetween(started, Clock::now());
         }
       }
@@ -194,8 +222,9 @@ void Report(const char* figure, const std::vector<double>& a, const char* aName,
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5 && argc != 6) {
-    std::fprintf(stderr, "usage: %s <runs> <warm-up runs> <game> <bare window program> [<label window program>]\n",
+  if (argc < 5 || argc > 7) {
+    std::fprintf(stderr,
+                 "usage: %s <runs> <warm-up runs> <game> <bare window program> [<label window program> [<language>]]\n",
                  argv[0]);
     return 2;
   }
@@ -203,7 +232,8 @@ int main(int argc, char** argv) {
   const int warmups = std::atoi(argv[2]);
   std::vector<Program> programs{{"the game", std::filesystem::absolute(argv[3])},
                                 {"the bare window", std::filesystem::absolute(argv[4])}};
-  if (argc == 6) programs.push_back({"the label window", std::filesystem::absolute(argv[5])});
+  if (argc >= 6) programs.push_back({"the label window", std::filesystem::absolute(argv[5])});
+  if (argc == 7) programs.push_back({std::string("the game in ") + argv[6], programs[0].path, argv[6]});
   const std::size_t count = programs.size();
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
@@ -233,11 +263,19 @@ int main(int argc, char** argv) {
          "bare", kTargetRatio);
   Report("Start-up: process start to Frmflash1 mapped (game / bare Qt window)", mapped[0], "game", mapped[1], "bare",
          kTargetRatio);
-  if (count == 3) {
+  if (count >= 3) {
     Report("Start-up, drawn: a Qt window with one label, the splash's \"Corvalen\" (label window / bare Qt window)",
            drawn[2], "label", drawn[1], "bare", 0);
     Report("Start-up, drawn: the game against that one-label window (game / label window)", drawn[0], "game",
            drawn[2], "label", 0);
+  }
+  if (count == 4) {
+    const std::string drawnRow = bench::Text(
+        "Start-up in another language (LANGUAGE=%s): process start to Frmflash1 drawn (game / bare Qt window)", argv[6]);
+    const std::string mappedRow = bench::Text(
+        "Start-up in another language (LANGUAGE=%s): process start to Frmflash1 mapped (game / bare Qt window)", argv[6]);
+    Report(drawnRow.c_str(), drawn[3], "game", drawn[1], "bare", kTargetRatio);
+    Report(mappedRow.c_str(), mapped[3], "game", mapped[1], "bare", kTargetRatio);
   }
   return 0;
 }
