@@ -28,17 +28,16 @@ struct ItemInfo {
   int toOther;              // points to the other side
   std::string_view picture; // shown in the reveal area
   std::string_view sound;   // played when a player opens it
-  std::string_view name;    // what a screen reader says of its picture
 };
 
 // The one table of items: points, picture and sound. The screens read their files from here.
 inline constexpr std::array<ItemInfo, 6> kItemTable{{
-    {ItemKind::star, 5, 0, "Star.bmp", "star.wav", "Star"},
-    {ItemKind::POW, 3, -2, "POW.bmp", "bam.wav", "POW"},
-    {ItemKind::skull, -3, 0, "skull.bmp", "smb_bowserfall.wav", "Skull"},
-    {ItemKind::eye, -2, 0, "Eye.bmp", "eyesound.wav", "Eye"},
-    {ItemKind::smile, 1, 0, "Smile.bmp", "start.wav", "Smile"},
-    {ItemKind::goomba, 0, 0, "Goomba.bmp", "mb_touch.wav", "Goomba"},
+    {ItemKind::star, 5, 0, "Star.bmp", "star.wav"},
+    {ItemKind::POW, 3, -2, "POW.bmp", "bam.wav"},
+    {ItemKind::skull, -3, 0, "skull.bmp", "smb_bowserfall.wav"},
+    {ItemKind::eye, -2, 0, "Eye.bmp", "eyesound.wav"},
+    {ItemKind::smile, 1, 0, "Smile.bmp", "start.wav"},
+    {ItemKind::goomba, 0, 0, "Goomba.bmp", "mb_touch.wav"},
 }};
 
 // InfoOf finds an item's row by its kind's value: the rows stand in ItemKind's order.

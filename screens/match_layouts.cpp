@@ -9,58 +9,92 @@ namespace {
 
 using K = ControlKind;
 namespace c = control;
+// Every text is marked for translation in the context of its window's name (lupdate needs the
+// name spelled out), with the room it has where that is tight.
 constexpr FontSpec kTitleFont{"Times New Roman", 18};
 
 constexpr std::array kTwoPlayerControls{
-    ControlSpec{K::label, "lbl2Pcaption", 2160, 480, 2295, 495, "1P Versus 2P!", kTitleFont},
+    //: One line of 153 px, the title
+    ControlSpec{K::label, "lbl2Pcaption", 2160, 480, 2295, 495, QT_TRANSLATE_NOOP("Frm2P", "1P Versus 2P!"),
+                kTitleFont},
     ControlSpec{K::label, c::lblvictor2P, 960, 1320, 975, 495},
-    ControlSpec{K::label, "lbl2Pthe2Ptotal", 2640, 1320, 735, 255, "2P total"},
+    //: One line of 49 px, before Player 2's number of games won
+    ControlSpec{K::label, "lbl2Pthe2Ptotal", 2640, 1320, 735, 255, QT_TRANSLATE_NOOP("Frm2P", "2P total")},
     ControlSpec{K::label, c::lbl2Ptotal, 3480, 1320, 735, 255, "0"},
-    ControlSpec{K::label, c::lbluser2P, 5160, 1320, 735, 255, "Player 1"},
-    ControlSpec{K::label, "lbl2Pthe1Ptotal", 2640, 1680, 735, 255, "1P total"},
+    //: One line of 49 px: a side's name, also whose turn it is
+    ControlSpec{K::label, c::lbluser2P, 5160, 1320, 735, 255, QT_TRANSLATE_NOOP("Frm2P", "Player 1")},
+    //: One line of 49 px, before Player 1's number of games won
+    ControlSpec{K::label, "lbl2Pthe1Ptotal", 2640, 1680, 735, 255, QT_TRANSLATE_NOOP("Frm2P", "1P total")},
     ControlSpec{K::label, c::lbl2P1Ptotal, 3480, 1680, 735, 255, "0"},
     ControlSpec{K::image, c::img1P, 5280, 2400, 735, 735},
-    ControlSpec{K::label, "lbl2P1P", 1080, 4080, 735, 255, "Player 1"},
-    ControlSpec{K::label, "lbl2P", 3960, 4080, 735, 255, "Player 2"},
+    ControlSpec{K::label, "lbl2P1P", 1080, 4080, 735, 255, QT_TRANSLATE_NOOP("Frm2P", "Player 1")},
+    //: One line of 49 px: a side's name, also whose turn it is
+    ControlSpec{K::label, "lbl2P", 3960, 4080, 735, 255, QT_TRANSLATE_NOOP("Frm2P", "Player 2")},
     ControlSpec{K::label, c::lbl2Pscore1P, 1080, 4440, 735, 255, "0"},
     ControlSpec{K::label, c::lbl2Pscore, 3960, 4440, 735, 255, "0"},
-    ControlSpec{K::button, c::cmdagain2P, 5160, 4800, 975, 255, "Again?", {}, BuiltinPicture::none, false},
-    ControlSpec{K::button, c::cmdleave2P, 600, 4920, 1455, 255, "Return to Menu"},
-    ControlSpec{K::button, c::cmdreset2P, 3240, 5160, 855, 255, "Reset"},
+    //: Button 65 x 17 px: a new game, the totals kept
+    ControlSpec{K::button, c::cmdagain2P, 5160, 4800, 975, 255, QT_TRANSLATE_NOOP("Frm2P", "Again?"), {},
+                BuiltinPicture::none, false},
+    //: Button 97 x 17 px
+    ControlSpec{K::button, c::cmdleave2P, 600, 4920, 1455, 255, QT_TRANSLATE_NOOP("Frm2P", "Return to Menu")},
+    //: Button 57 x 17 px: a new game with the totals cleared
+    ControlSpec{K::button, c::cmdreset2P, 3240, 5160, 855, 255, QT_TRANSLATE_NOOP("Frm2P", "Reset")},
 };
 constexpr std::array<std::string_view, 3> kTwoPlayerFocus{c::cmdagain2P, c::cmdleave2P, c::cmdreset2P};
 // Escape goes back to the menu, the game kept as it stands.
 constexpr std::array kTwoPlayerKeys{KeySpec{Qt::Key_Escape, c::cmdleave2P}};
 
 constexpr std::array kVersusComputerControls{
-    ControlSpec{K::label, "lbl1PCaption", 2280, 360, 1815, 495, "Versus CP!", kTitleFont},
+    //: One line of 121 px, the title
+    ControlSpec{K::label, "lbl1PCaption", 2280, 360, 1815, 495, QT_TRANSLATE_NOOP("Frm1P", "Versus CP!"), kTitleFont},
     ControlSpec{K::label, c::lblvictor1P, 960, 1440, 975, 495},
-    ControlSpec{K::label, "lbl1PtheCPtotal", 2520, 1320, 735, 255, "CP Total"},
+    //: One line of 49 px, before the computer's number of games won
+    ControlSpec{K::label, "lbl1PtheCPtotal", 2520, 1320, 735, 255, QT_TRANSLATE_NOOP("Frm1P", "CP Total")},
     ControlSpec{K::label, c::lblCPtotal, 3360, 1320, 735, 255, "0"},
-    ControlSpec{K::label, "lbl1Pthe1Ptotal", 2520, 1680, 735, 255, "1P total"},
+    //: One line of 49 px, before Player 1's number of games won
+    ControlSpec{K::label, "lbl1Pthe1Ptotal", 2520, 1680, 735, 255, QT_TRANSLATE_NOOP("Frm1P", "1P total")},
     ControlSpec{K::label, c::lbl1Ptotal, 3360, 1680, 735, 255, "0"},
-    ControlSpec{K::label, c::lbluser1P, 4680, 1320, 735, 255, "Player 1"},
+    //: One line of 49 px: a side's name, also whose turn it is
+    ControlSpec{K::label, c::lbluser1P, 4680, 1320, 735, 255, QT_TRANSLATE_NOOP("Frm1P", "Player 1")},
     ControlSpec{K::image, c::imgCP, 4920, 2640, 735, 735},
-    ControlSpec{K::label, "lbl1P1P", 840, 3960, 735, 255, "Player 1"},
+    ControlSpec{K::label, "lbl1P1P", 840, 3960, 735, 255, QT_TRANSLATE_NOOP("Frm1P", "Player 1")},
     ControlSpec{K::label, c::lbl1Pscore1P, 840, 4320, 735, 255, "0"},
-    ControlSpec{K::label, "lbl1PCP", 3840, 3960, 735, 255, "CPU"},
+    //: One line of 49 px: the computer's name, also whose turn it is
+    ControlSpec{K::label, "lbl1PCP", 3840, 3960, 735, 255, QT_TRANSLATE_NOOP("Frm1P", "CPU")},
     ControlSpec{K::label, c::lblCPscore, 3840, 4320, 735, 255, "0"},
-    ControlSpec{K::button, c::cmdleave1P, 600, 4800, 1455, 255, "Return to Menu"},
-    ControlSpec{K::button, c::cmdreset1P, 3240, 4800, 855, 255, "Reset"},
-    ControlSpec{K::button, c::cmdagain1P, 5160, 4800, 975, 255, "Again?", {}, BuiltinPicture::none, false},
+    //: Button 97 x 17 px
+    ControlSpec{K::button, c::cmdleave1P, 600, 4800, 1455, 255, QT_TRANSLATE_NOOP("Frm1P", "Return to Menu")},
+    //: Button 57 x 17 px: a new game with the totals cleared
+    ControlSpec{K::button, c::cmdreset1P, 3240, 4800, 855, 255, QT_TRANSLATE_NOOP("Frm1P", "Reset")},
+    //: Button 65 x 17 px: a new game, the totals kept
+    ControlSpec{K::button, c::cmdagain1P, 5160, 4800, 975, 255, QT_TRANSLATE_NOOP("Frm1P", "Again?"), {},
+                BuiltinPicture::none, false},
 };
 constexpr std::array<std::string_view, 3> kVersusComputerFocus{c::cmdreset1P, c::cmdleave1P, c::cmdagain1P};
 constexpr std::array kVersusComputerKeys{KeySpec{Qt::Key_Escape, c::cmdleave1P}};
 
+// The sides' names and the results are translated in their window's context, as its layout is.
 constexpr MatchRoles kTwoPlayerRoles{
     "2P", {c::lbl2Pscore1P, c::lbl2Pscore}, {c::lbl2P1Ptotal, c::lbl2Ptotal}, c::lbluser2P, c::lblvictor2P, c::img1P,
-    c::cmdagain2P, c::cmdreset2P, c::cmdleave2P, {"Player 1", "Player 2"},
-    {"Player 1 Wins!", "Player 2 Wins!", "Tie!"}};
+    c::cmdagain2P, c::cmdreset2P, c::cmdleave2P,
+    {QT_TRANSLATE_NOOP("Frm2P", "Player 1"), QT_TRANSLATE_NOOP("Frm2P", "Player 2")},
+    {//: The result of a game, 65 x 33 px: two lines
+     QT_TRANSLATE_NOOP("Frm2P", "Player 1 Wins!"),
+     //: The result of a game, 65 x 33 px: two lines
+     QT_TRANSLATE_NOOP("Frm2P", "Player 2 Wins!"),
+     //: The result of a game with equal scores, 65 x 33 px: two lines
+     QT_TRANSLATE_NOOP("Frm2P", "Tie!")}};
 
 constexpr MatchRoles kVersusComputerRoles{
     "1P", {c::lbl1Pscore1P, c::lblCPscore}, {c::lbl1Ptotal, c::lblCPtotal}, c::lbluser1P, c::lblvictor1P, c::imgCP,
-    c::cmdagain1P, c::cmdreset1P, c::cmdleave1P, {"Player 1", "CPU"},
-    {"Player 1 Wins!", "CP Wins!", "Tie!"}};
+    c::cmdagain1P, c::cmdreset1P, c::cmdleave1P,
+    {QT_TRANSLATE_NOOP("Frm1P", "Player 1"), QT_TRANSLATE_NOOP("Frm1P", "CPU")},
+    {//: The result of a game, 65 x 33 px: two lines
+     QT_TRANSLATE_NOOP("Frm1P", "Player 1 Wins!"),
+     //: The result of a game the computer won, 65 x 33 px: two lines
+     QT_TRANSLATE_NOOP("Frm1P", "CP Wins!"),
+     //: The result of a game with equal scores, 65 x 33 px: two lines
+     QT_TRANSLATE_NOOP("Frm1P", "Tie!")}};
 
 // A match form: its fixed controls and the ten boxes, which stand wherever the deal puts them
 // and start with the closed-box picture stored with the window.
@@ -119,14 +153,17 @@ const MatchRoles& VersusComputerRoles() { return kVersusComputerRoles; }
 
 const FormSpec& TwoPlayerForm() {
   // The window sets no font of its own: its controls use the default font.
-  static const MatchForm form(window::Frm2P, "1 on 1!", std::nullopt, kTwoPlayerControls, kTwoPlayerFocus,
-                              kTwoPlayerKeys, kTwoPlayerRoles);
+  //: The window's title
+  static const MatchForm form(window::Frm2P, QT_TRANSLATE_NOOP("Frm2P", "1 on 1!"), std::nullopt, kTwoPlayerControls,
+                              kTwoPlayerFocus, kTwoPlayerKeys, kTwoPlayerRoles);
   return form.Form();
 }
 
 const FormSpec& VersusComputerForm() {
-  static const MatchForm form(window::Frm1P, "Versus CP!", FontSpec{"Times New Roman", 8.25}, kVersusComputerControls,
-                              kVersusComputerFocus, kVersusComputerKeys, kVersusComputerRoles);
+  //: The window's title
+  static const MatchForm form(window::Frm1P, QT_TRANSLATE_NOOP("Frm1P", "Versus CP!"),
+                              FontSpec{"Times New Roman", 8.25}, kVersusComputerControls, kVersusComputerFocus,
+                              kVersusComputerKeys, kVersusComputerRoles);
   return form.Form();
 }
 

@@ -15,12 +15,34 @@ const QString kOpenedBox = QStringLiteral("nblock.bmp");
 const QString kClosedBox = QStringLiteral("block.bmp");
 const QString kEmptyReveal = QStringLiteral("null.bmp");
 
-// What a screen reader hears of a box: its place and whether it is open, never what it holds.
-const QString kClosedBoxName = QStringLiteral("Box %1, closed");
-const QString kOpenBoxName = QStringLiteral("Box %1, open");
-const QString kNoItemName = QStringLiteral("No item found yet");
-
 constexpr std::array kBothSides{Side::first, Side::second};
+
+// What a screen reader calls each item, in the reveal area and when a box is opened.
+struct ItemName {
+  ItemKind kind;
+  const char* name;
+};
+constexpr std::array<ItemName, 6> kItemNames{{
+    //: An item as a screen reader names it, alone and in the sentence telling an opening
+    {ItemKind::star, QT_TRANSLATE_NOOP("brambix::MatchWindow", "Star")},
+    //: An item as a screen reader names it, alone and in the sentence telling an opening
+    {ItemKind::POW, QT_TRANSLATE_NOOP("brambix::MatchWindow", "POW")},
+    //: An item as a screen reader names it, alone and in the sentence telling an opening
+    {ItemKind::skull, QT_TRANSLATE_NOOP("brambix::MatchWindow", "Skull")},
+    //: An item as a screen reader names it, alone and in the sentence telling an opening
+    {ItemKind::eye, QT_TRANSLATE_NOOP("brambix::MatchWindow", "Eye")},
+    //: An item as a screen reader names it, alone and in the sentence telling an opening
+    {ItemKind::smile, QT_TRANSLATE_NOOP("brambix::MatchWindow", "Smile")},
+    //: An item as a screen reader names it, alone and in the sentence telling an opening
+    {ItemKind::goomba, QT_TRANSLATE_NOOP("brambix::MatchWindow", "Goomba")},
+}};
+constexpr bool FollowsItemKindOrder() {
+  for (std::size_t i = 0; i < kItemNames.size(); ++i) {
+    if (static_cast<std::size_t>(kItemNames[i].kind) != i) return false;
+  }
+  return true;
+}
+static_assert(FollowsItemKindOrder(), "kItemNames's rows must stand in ItemKind's order");
 
 }  // namespace
 
@@ -44,6 +66,7 @@ MatchWindow::MatchWindow(const FormSpec& form, const MatchRoles& roles, Opponent
                          QWidget* parent)
     : GameWindow(form, parent),
       services_(services),
+      window_(form.name),
       match_(opponent, services.random),
       roles_(roles),
       controls_(FindControls(*this, roles)) {
@@ -51,11 +74,13 @@ MatchWindow::MatchWindow(const FormSpec& form, const MatchRoles& roles, Opponent
     // An open box is disabled, so this runs only for closed boxes.
     connect(Box(box), &QAbstractButton::clicked, this, [this, box] { PickBox(box); });
   }
-  controls_.reveal->setAccessibleName(kNoItemName);
+  ShowNoItem();
   // The bare numbers are read with what they count.
   for (Side side : kBothSides) {
-    controls_.score[IndexOf(side)]->setAccessibleName(SideName(side) + QStringLiteral(" score"));
-    controls_.total[IndexOf(side)]->setAccessibleName(SideName(side) + QStringLiteral(" total"));
+    //: What a screen reader calls a side's score: %1 the side's name
+    controls_.score[IndexOf(side)]->setAccessibleName(tr("%1 score").arg(SideName(side)));
+    //: What a screen reader calls a side's number of games won: %1 the side's name
+    controls_.total[IndexOf(side)]->setAccessibleName(tr("%1 total").arg(SideName(side)));
   }
   ShowScores();
   ShowTotals();
@@ -83,12 +108,28 @@ void MatchWindow::PlaceBoxes() {
   }
 }
 
+// What a screen reader hears of a box: its place and whether it is open, never what it holds.
 void MatchWindow::ShowBoxName(BoxId box) {
-  const QString& name = GameBoard().IsOpen(box) ? kOpenBoxName : kClosedBoxName;
-  Box(box)->setAccessibleName(name.arg(PlaceOfCell(GameBoard().CellOf(box))));
+  const int place = PlaceOfCell(GameBoard().CellOf(box));
+  if (GameBoard().IsOpen(box)) {
+    //: What a screen reader calls an opened box: %1 its place, 1 to 5 along the upper row, 6 to 10
+    //: along the lower
+    Box(box)->setAccessibleName(tr("Box %1, open").arg(place));
+  } else {
+    //: What a screen reader calls a closed box: %1 its place, 1 to 5 along the upper row, 6 to 10
+    //: along the lower
+    Box(box)->setAccessibleName(tr("Box %1, closed").arg(place));
+  }
 }
 
-QString MatchWindow::SideName(Side side) const { return ToQString(roles_.sideName[IndexOf(side)]); }
+void MatchWindow::ShowNoItem() {
+  //: What a screen reader calls the area that shows the item found last, before any is found
+  controls_.reveal->setAccessibleName(tr("No item found yet"));
+}
+
+QString MatchWindow::SideName(Side side) const { return TranslatedText(window_, roles_.sideName[IndexOf(side)]); }
+
+QString MatchWindow::ItemNameOf(ItemKind kind) { return tr(kItemNames[static_cast<std::size_t>(kind)].name); }
 
 void MatchWindow::keyPressEvent(QKeyEvent* event) {
   const std::optional<int> place = PlaceOfKey(event->key());
@@ -130,7 +171,7 @@ void MatchWindow::ShowOpened(BoxId box) {
   const ItemInfo& item = InfoOf(ItemOf(box));
   const QString picture = ToQString(item.picture);
   controls_.reveal->SetPicture(services_.pictures.Load(picture), picture);
-  controls_.reveal->setAccessibleName(ToQString(item.name));
+  controls_.reveal->setAccessibleName(ItemNameOf(item.kind));
   Box(box)->setEnabled(false);
   Box(box)->SetPicture(services_.pictures.Load(kOpenedBox), kOpenedBox);
   ShowBoxName(box);
@@ -154,32 +195,42 @@ void MatchWindow::ShowTurn() {
   const QString side = SideName(match_.Turn());
   controls_.turn->setText(side);
   // Read as the turn, never mistaken for the column heading of the same text.
-  controls_.turn->setAccessibleName(QStringLiteral("Turn: ") + side);
-}
-
-QString MatchWindow::ScoresText() const {
-  return QStringLiteral("%1 %2, %3 %4.")
-      .arg(SideName(Side::first), NumberLabel(Scores().Score(Side::first)), SideName(Side::second),
-           NumberLabel(Scores().Score(Side::second)));
+  //: What a screen reader calls the turn label: %1 the side whose turn it is
+  controls_.turn->setAccessibleName(tr("Turn: %1").arg(side));
 }
 
 void MatchWindow::TellOpening(const Opening& opening) {
-  const QString found = ToQString(InfoOf(opening.item).name);
-  const QString told = QStringLiteral("%1 opens box %2: %3%4.")
-                           .arg(SideName(opening.opener))
-                           .arg(PlaceOfCell(GameBoard().CellOf(opening.box)))
-                           .arg(found, opening.scored ? QString() : QStringLiteral(", for no points"));
-  Announce(this, told + QLatin1Char(' ') + ScoresText());
+  const QString place = QString::number(PlaceOfCell(GameBoard().CellOf(opening.box)));
+  const QString first = SideName(Side::first);
+  const QString second = SideName(Side::second);
+  const QString firstScore = NumberLabel(Scores().Score(Side::first));
+  const QString secondScore = NumberLabel(Scores().Score(Side::second));
+  QString told;
+  if (opening.scored) {
+    //: Told as a box is opened: %1 the side that opened it, %2 the box's place (1 to 10), %3 the
+    //: item found, then the scores now: %4 Player 1's name and %5 score, %6 the other side's name
+    //: and %7 score
+    told = tr("%1 opens box %2: %3. %4 %5, %6 %7.");
+  } else {
+    //: Told as a box is opened while the computer is to answer, which scores nothing: %1 the side
+    //: that opened it, %2 the box's place (1 to 10), %3 the item found, then the scores: %4 Player
+    //: 1's name and %5 score, %6 the other side's name and %7 score
+    told = tr("%1 opens box %2: %3, for no points. %4 %5, %6 %7.");
+  }
+  Announce(this, told.arg(SideName(opening.opener), place, ItemNameOf(opening.item), first, firstScore, second,
+                          secondScore));
 }
 
 void MatchWindow::ShowResult(GameResult result) {
   controls_.again->setVisible(true);
   // Return or Space then plays again, never "Reset" wiping the totals.
   controls_.again->setFocus(Qt::OtherFocusReason);
-  const QString resultText = ToQString(roles_.resultText[static_cast<std::size_t>(result)]);
+  const QString resultText = TranslatedText(window_, roles_.resultText[static_cast<std::size_t>(result)]);
   controls_.result->setText(resultText);
   ShowTotals();
-  Announce(this, QStringLiteral("%1 Totals: %2 %3, %4 %5.")
+  //: Told as a game ends: %1 the result as the screen shows it, then the games won since the last
+  //: Reset: %2 Player 1's name and %3 total, %4 the other side's name and %5 total
+  Announce(this, tr("%1 Totals: %2 %3, %4 %5.")
                      .arg(resultText, SideName(Side::first), NumberLabel(Scores().Total(Side::first)),
                           SideName(Side::second), NumberLabel(Scores().Total(Side::second))));
 }
@@ -205,7 +256,7 @@ void MatchWindow::ShowNewGame() {
   }
   PlaceBoxes();
   controls_.reveal->SetPicture(services_.pictures.Load(kEmptyReveal), kEmptyReveal);
-  controls_.reveal->setAccessibleName(kNoItemName);
+  ShowNoItem();
   ShowTurn();
 }
 

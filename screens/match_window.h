@@ -73,12 +73,15 @@ class MatchWindow : public GameWindow {
   void PlaceBoxes();
   void ShowBoxName(BoxId box);
   static void ShowNumber(QLabel& label, int value);
+  void ShowNoItem();
+  // A side's name as this window shows it, and an item's as a screen reader says it.
   QString SideName(Side side) const;
-  QString ScoresText() const;
+  static QString ItemNameOf(ItemKind kind);
   // Tells a screen reader who opened which box, what was in it, and the scores now.
   void TellOpening(const Opening& opening);
 
   Services& services_;
+  const std::string_view window_;  // the layout's name: the context its texts are translated in
   Match match_;
   const MatchRoles& roles_;
   const Controls controls_;

@@ -209,7 +209,8 @@ class MatchTest : public QObject {
                        "second eye -2/0 | 3:1, turn first, 3 open"};
 
     QTest::newRow("pick, Reset, pick in one pause: one answer, to the second pick")
-        << computer << QStringList{} << QStringList{"pick smile1", "reset", "pick POW", "end star", "end", "pick eye", "end skull"}
+        << computer << QStringList{}
+        << QStringList{"pick smile1", "reset", "pick POW", "end star", "end", "pick eye", "end skull"}
         << QStringList{"first smile1 1/0 (answer due) | 1:0, turn second, 1 open",
                        "new game | 0:0, turn first, 0 open, totals 0:0",
                        "first POW 3/-2 (answer due) | 3:-2, turn second, 1 open",

@@ -2,7 +2,9 @@
 // screen reader reads, and what the windows announce of each opening and of a game's end.
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTranslator>
 
 #include "heard.h"
 #include "match_fixture.h"
@@ -31,6 +33,33 @@ QStringList BoxNames(const MatchWindow& window) {
 // Lets a click's announcement go out before the next click, as the event loop does between two
 // real clicks.
 void Settle() { QCoreApplication::processEvents(); }
+
+// A language that writes every text it is asked for in brackets, with its context: a text that
+// bypasses the translations, or is glued from pieces, shows up unbracketed.
+class BracketingTranslator final : public QTranslator {
+ public:
+  BracketingTranslator() { QCoreApplication::installTranslator(this); }
+  ~BracketingTranslator() override { QCoreApplication::removeTranslator(this); }
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    return QString("[%1|%2]").arg(context, source);
+  }
+};
+
+// Every text and accessible name of the window's controls, and its title, that is not a bare number.
+QStringList WordsShown(const QWidget& window) {
+  static const QRegularExpression number("^-?[0-9]+$");
+  QStringList words{window.windowTitle()};
+  for (const QWidget* control : window.findChildren<QWidget*>()) {
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(control)) text = label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) text = button->text();
+    for (const QString& words_ : {text, control->accessibleName()}) {
+      if (!words_.isEmpty() && !number.match(words_).hasMatch()) words << words_;
+    }
+  }
+  return words;
+}
 
 }  // namespace
 
@@ -227,6 +256,64 @@ class KeysAndSpeechTest : public QObject {
     QCOMPARE(inPause, (QStringList{"Player 1 opens box 8: Smile. Player 1 1, CPU 0.",
                                    "Player 1 opens box 2: Eye, for no points. Player 1 1, CPU 0."}));
     QCOMPARE(heard.Texts().mid(2), QStringList{"CPU opens box 10: Star. Player 1 1, CPU 5."});
+  }
+
+  // Every text the match screens show or tell goes through the translations, each sentence as
+  // one whole: the layouts' and the sides' in the window's context, the spoken ones in the
+  // window class's.
+  void everyTextIsTranslated_data() {
+    QTest::addColumn<Screen>("screen");
+    QTest::newRow("Frm2P") << Screen::twoPlayer;
+    QTest::newRow("Frm1P") << Screen::versusComputer;
+  }
+  void everyTextIsTranslated() {
+    QFETCH(Screen, screen);
+    BracketingTranslator brackets;
+    HeardAnnouncements heard;
+    MatchFixture f;
+    std::unique_ptr<MatchWindow> window = f.Open(screen);
+    const bool versus = screen == Screen::versusComputer;
+    for (qsizetype i = 0; i < kFirstWinsGame.size(); ++i) {
+      if (versus && i % 2 == 1) continue;
+      if (versus) f.ScriptComputer({kFirstWinsGame[i + 1]});
+      Click(*window, kFirstWinsGame[i]);
+      Settle();
+    }
+
+    const QString context = ScreenName(screen);
+    const QString speech = "[brambix::MatchWindow|";
+    const QString player1 = QString("[%1|Player 1]").arg(context);
+    const QString player2 = QString("[%1|%2]").arg(context, versus ? "CPU" : "Player 2");
+    const QString result = QString("[%1|Player 1 Wins!]").arg(context);
+    QCOMPARE(heard.Texts().first(), (speech + "%1 opens box %2: %3. %4 %5, %6 %7.]")
+                                        .arg(player1, "10", speech + "Star]", player1, "5", player2, "0"));
+    // Told together with the last opening, after it.
+    const QString end = (speech + "%1 Totals: %2 %3, %4 %5.]").arg(result, player1, "1", player2, "0");
+    QVERIFY2(heard.Texts().last().endsWith("] " + end), qPrintable(heard.Texts().last()));
+
+    const QStringList words = WordsShown(*window);
+    QVERIFY(words.contains(result));
+    QVERIFY(words.contains((speech + "Turn: %1]").arg(player1)));
+    QVERIFY(words.contains((speech + "%1 total]").arg(player2)));
+    for (const QString& word : words) {
+      const bool layout = word.startsWith('[' + context + '|') && word.endsWith(']');
+      QVERIFY2(layout || word.startsWith(speech), qPrintable(word));
+    }
+    if (!versus) return;
+
+    // A box opened while the computer's answer is pending is told by a sentence of its own.
+    f.ScriptDeal(kSecondDeal);
+    Click(ResetButton(*window));
+    f.ScriptComputer({BoxId::star});
+    f.fake.time.After(0.3, [&] {
+      Settle();
+      Click(*window, BoxId::goomba2);  // on cell 5: place 3
+      Settle();
+    });
+    heard.Take();
+    Click(*window, BoxId::smile1);
+    QCOMPARE(heard.Texts().value(1), (speech + "%1 opens box %2: %3, for no points. %4 %5, %6 %7.]")
+                                         .arg(player1, "3", speech + "Goomba]", player1, "1", player2, "0"));
   }
 
   // Nothing is told of a window that is not on the screen (a computer's answer after "Return
