@@ -419,7 +419,7 @@ The window&apos;s title</extracomment>
     <message>
         <source>-After you have selected your box, it is player 2&apos;s turn to select.  If you are playing 1 Player, the computer will select it&apos;s own box automatically.</source>
         <extracomment>273 x 41 px: three lines</extracomment>
-        <translation>-あなたが箱を選んだら、次はプレイヤー2の番です。1人用では、コンピューターが自動で自分の箱を選びます。</translation>
+        <translation>-あなたが箱を選んだら、次はプレイヤー2の番です。1⁠人用では、コンピューターが自動で自分の箱を選びます。</translation>
     </message>
     <message>
         <source>-Whomever has the most points when all the boxes are selected wins.  Click on again to play again, or reset to delete all records of your playtime (the computer will automatically delete all records when you exit.</source>
@@ -446,7 +446,7 @@ The window&apos;s title</extracomment>
     <message>
         <source>The Different Items of the Game!</source>
         <extracomment>233 x 57 px: two lines</extracomment>
-        <translation>ゲームに出てくるアイテム！</translation>
+        <translation>ゲームのアイテム！</translation>
     </message>
     <message>
         <source>Star, POW, smile, eye, skull, box and goomba</source>
