@@ -36,13 +36,13 @@ constexpr std::array<ItemName, 6> kItemNames{{
     //: An item as a screen reader names it, alone and in the sentence telling an opening
     {ItemKind::goomba, QT_TRANSLATE_NOOP("brambix::MatchWindow", "Goomba")},
 }};
-constexpr bool FollowsItemKindOrder() {
+constexpr bool NamesFollowItemKindOrder() {
   for (std::size_t i = 0; i < kItemNames.size(); ++i) {
     if (static_cast<std::size_t>(kItemNames[i].kind) != i) return false;
   }
   return true;
 }
-static_assert(FollowsItemKindOrder(), "kItemNames's rows must stand in ItemKind's order");
+static_assert(NamesFollowItemKindOrder(), "kItemNames's rows must stand in ItemKind's order");
 
 }  // namespace
 
