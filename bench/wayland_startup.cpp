@@ -13,6 +13,11 @@
 //              with that commit is done).
 // Writing the log costs both programs one write a message; the game sends no more messages than
 // the bare window before its first frame.
+//
+// Qt's Wayland platform sets up EGL before the first window whether or not it draws with OpenGL;
+// with no GPU (Mesa's software renderer) that takes both programs longer than everything else.
+// So both are also started without it, for comparison: told to use a client buffer integration
+// that does not exist ("none"), Qt says so and draws into shared memory alone, as it does anyway.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -42,6 +47,7 @@ constexpr double kTargetRatio = 1.3;
 struct Program {
   std::string name;
   std::filesystem::path path;
+  bool withEgl = true;
 };
 
 struct Start {
@@ -156,6 +162,7 @@ std::optional<Start> Run(const Program& program) {
     std::filesystem::current_path(program.path.parent_path());
     setenv("QT_QPA_PLATFORM", "wayland", 1);
     setenv("WAYLAND_DEBUG", "client", 1);
+    if (!program.withEgl) setenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none", 1);
     const std::string file = program.path.string();
     execl(file.c_str(), file.c_str(), static_cast<char*>(nullptr));
     _exit(127);
@@ -186,7 +193,7 @@ std::optional<Start> Run(const Program& program) {
   return start;
 }
 
-void Report(const char* figure, const std::vector<double>& game, const std::vector<double>& bare) {
+void Report(const char* figure, const std::vector<double>& game, const std::vector<double>& bare, double target) {
   const bench::Summary g = bench::Summarize(game);
   const bench::Summary b = bench::Summarize(bare);
   const double ratio = g.median / b.median;
@@ -194,7 +201,8 @@ void Report(const char* figure, const std::vector<double>& game, const std::vect
                   bench::Text("game %.0f ms / bare %.0f ms = %.2fx", bench::Ms(g.median), bench::Ms(b.median), ratio),
                   bench::Text("game %.0f–%.0f, bare %.0f–%.0f ms (min–max)", bench::Ms(g.min), bench::Ms(g.max),
                               bench::Ms(b.min), bench::Ms(b.max)),
-                  bench::Text("at most %.1fx", kTargetRatio), bench::Verdict(ratio <= kTargetRatio));
+                  target > 0 ? bench::Text("at most %.1fx", target) : "(for comparison)",
+                  target > 0 ? bench::Verdict(ratio <= target) : "—");
 }
 
 }  // namespace
@@ -210,8 +218,12 @@ int main(int argc, char** argv) {
   }
   const int runs = std::atoi(argv[1]);
   const int warmups = std::atoi(argv[2]);
-  const std::vector<Program> programs{{"the game", std::filesystem::absolute(argv[3])},
-                                      {"the bare window", std::filesystem::absolute(argv[4])}};
+  const std::filesystem::path game = std::filesystem::absolute(argv[3]);
+  const std::filesystem::path bare = std::filesystem::absolute(argv[4]);
+  const std::vector<Program> programs{{"the game", game},
+                                      {"the bare window", bare},
+                                      {"the game without EGL", game, false},
+                                      {"the bare window without EGL", bare, false}};
   std::vector<std::vector<double>> committed(programs.size()), presented(programs.size());
   for (int round = 0; round < warmups + runs; ++round) {
     // Rotate which program goes first, so that none always follows the same one.
@@ -228,9 +240,12 @@ int main(int argc, char** argv) {
   }
   Report("Start-up under Wayland (mutter, headless): process start to Frmflash1 presented by the compositor "
          "(game / bare Qt window)",
-         presented[0], presented[1]);
+         presented[0], presented[1], kTargetRatio);
   Report("Start-up under Wayland (mutter, headless): process start to Frmflash1's first frame committed "
          "(game / bare Qt window)",
-         committed[0], committed[1]);
+         committed[0], committed[1], kTargetRatio);
+  Report("Start-up under Wayland, presented, both without Qt's EGL set-up (QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none) "
+         "(game / bare Qt window)",
+         presented[2], presented[3], 0);
   return 0;
 }
