@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QInputEvent>
 #include <QTimer>
 #include <cmath>
 
@@ -26,7 +25,7 @@ namespace {
 class DropInput final : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->spontaneous() && dynamic_cast<QInputEvent*>(event) != nullptr) return true;
+    if (event->spontaneous() && event->isInputEvent()) return true;
     return QObject::eventFilter(watched, event);
   }
 };
