@@ -1,5 +1,5 @@
 // Processor time during the game's timed pauses: the real pause, its Qt event loop and the steady
-// clock, with a match window on the screen, as a share of one core.
+// clock, with a match window on the screen, as a share of one core; and how late each pause ends.
 //
 //   bench_pause_cpu <run folder> <1-s pauses> <2-s pauses>
 //
@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <thread>
 
 #include "figures.h"
 #include "match_window.h"
@@ -24,6 +25,9 @@ namespace {
 using bench::Clock;
 
 constexpr double kTargetPercent = 2.0;
+// A Qt coarse timer may end a 1-s wait up to 50 ms either way (5%, to wake up on a round fraction
+// of the second together with other timers); a precise one ends it within a millisecond or two.
+constexpr double kTargetLateMs = 10.0;
 
 class SilentSound final : public brambix::SoundPlayer {
  public:
@@ -42,21 +46,29 @@ struct Pause {
   brambix::PauseEnd end;
 };
 
-// Percent of one core used during each pause; `before` runs, untimed, before each.
-std::vector<double> MeasurePauses(brambix::TimedPause& pause, Pause what, int count,
-                                  const std::function<void()>& before = {}) {
-  std::vector<double> percents;
+struct Measured {
+  std::vector<double> cpuPercents;
+  std::vector<double> lateMs;  // the pause's real length beyond what it was asked for
+};
+
+// Percent of one core used during each pause, and how late it ended; `before` runs, untimed,
+// before each. The pauses begin at different fractions of a second, as a player's clicks do: a
+// coarse timer's end is moved to a round fraction, so pauses begun in step would hide it.
+Measured MeasurePauses(brambix::TimedPause& pause, Pause what, int count, const std::function<void()>& before = {}) {
+  Measured measured;
   for (int i = 0; i < count; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(37 + (i * 373) % 1000));
     if (before) before();
     const double cpu = ProcessCpuSeconds();
     const Clock::time_point started = Clock::now();
     if (!pause.Wait(what.seconds, what.end)) std::exit(1);
     const double wall = bench::SecondsBetween(started, Clock::now());
     const double used = ProcessCpuSeconds() - cpu;
-    percents.push_back(100.0 * used / wall);
+    measured.cpuPercents.push_back(100.0 * used / wall);
+    measured.lateMs.push_back(bench::Ms(wall - what.seconds));
     std::printf("%.0f-s pause: %.4f s long, %.3f ms of processor time\n", what.seconds, wall, bench::Ms(used));
   }
-  return percents;
+  return measured;
 }
 
 void Report(const char* figure, const std::vector<double>& percents, bool targeted) {
@@ -65,6 +77,14 @@ void Report(const char* figure, const std::vector<double>& percents, bool target
                   bench::Text("max %.3f %% (%zu pauses)", s.max, s.count),
                   targeted ? bench::Text("under %.0f %%", kTargetPercent) : std::string("(for comparison)"),
                   targeted ? bench::Verdict(s.max < kTargetPercent) : "—");
+}
+
+void ReportLateness(const char* figure, const std::vector<double>& lateMs) {
+  const bench::Summary s = bench::Summarize(lateMs);
+  bench::PrintRow(figure, bench::Text("%.2f ms late", s.median),
+                  bench::Text("%.2f–%.2f ms (min–max, %zu pauses)", s.min, s.max, s.count),
+                  bench::Text("never early, at most %.0f ms late", kTargetLateMs),
+                  bench::Verdict(s.min >= 0 && s.max <= kTargetLateMs));
 }
 
 }  // namespace
@@ -90,16 +110,19 @@ int main(int argc, char** argv) {
   // Let the window be mapped and drawn before anything is measured.
   if (!pause.Wait(0.5)) return 1;
 
-  const std::vector<double> oneSecond =
+  const Measured oneSecond =
       MeasurePauses(pause, {brambix::VersusComputerWindow::kComputerPause, brambix::PauseEnd::moreThan}, shortPauses);
-  const std::vector<double> twoSeconds = MeasurePauses(pause, {2.0, brambix::PauseEnd::atLeast}, longPauses);
+  const Measured twoSeconds = MeasurePauses(pause, {2.0, brambix::PauseEnd::atLeast}, longPauses);
 
   brambix::SdlSoundPlayer sound;
-  const std::vector<double> withSound = MeasurePauses(
-      pause, {2.0, brambix::PauseEnd::atLeast}, longPauses, [&sound] { sound.Play("start.wav", brambix::SoundMode::async); });
+  const Measured withSound = MeasurePauses(pause, {2.0, brambix::PauseEnd::atLeast}, longPauses,
+                                           [&sound] { sound.Play("start.wav", brambix::SoundMode::async); });
 
-  Report("Processor time in the 1-s pause (computer's answer)", oneSecond, true);
-  Report("Processor time in the 2-s pause (splash, goodbye)", twoSeconds, true);
-  Report("Processor time in the 2-s pause while start.wav plays (SDL audio thread included)", withSound, false);
+  Report("Processor time in the 1-s pause (computer's answer)", oneSecond.cpuPercents, true);
+  Report("Processor time in the 2-s pause (splash, goodbye)", twoSeconds.cpuPercents, true);
+  Report("Processor time in the 2-s pause while start.wav plays (SDL audio thread included)", withSound.cpuPercents,
+         false);
+  ReportLateness("Length of the 1-s pause (computer's answer): its end past 1 s", oneSecond.lateMs);
+  ReportLateness("Length of the 2-s pause (splash, goodbye): its end past 2 s", twoSeconds.lateMs);
   return 0;
 }
