@@ -9,6 +9,15 @@ readonly BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher REGISTRY=/usr/libexec/at-
 
 LAUNCHER_PID="" REGISTRY_PID="" SPEECH_PID="" ORCA_PID="" ORCA_LOG="" ORCA_DEADLINE=0
 
+# How long the services may take to come up. These bound only a wait for what never comes: on a
+# loaded machine each takes seconds where it takes a fraction of one on a quiet one.
+readonly SERVICE_DEADLINE=30
+# Orca runs once per user. Every Orca test of this user, in any checkout, holds this lock for as
+# long as its Orca runs, so that they take turns instead of racing to start; a test waits up to
+# ORCA_WAIT seconds for its turn (the tests' own timeout leaves room for that and a whole game).
+ORCA_LOCK=${TMPDIR:-/tmp}/brambix-orca-$(id -u).lock
+readonly ORCA_LOCK ORCA_WAIT=200
+
 # install-deps.sh --test installs all of these, so a missing one is a fault, not a reason to skip.
 require_accessibility_tools() {
   local tool
@@ -27,14 +36,13 @@ bus_has_name() {
     org.freedesktop.DBus.NameHasOwner "string:$name" 2>/dev/null | grep -q 'boolean true'
 }
 
-# wait_for_name <bus> <name> <what>: up to three seconds.
+# wait_for_name <bus> <name> <what>: up to SERVICE_DEADLINE seconds.
 wait_for_name() {
-  local attempt
-  for (( attempt = 0; attempt < 60; attempt++ )); do
-    bus_has_name "$1" "$2" && return 0
+  local deadline=$(( $(date +%s) + SERVICE_DEADLINE ))
+  until bus_has_name "$1" "$2"; do
+    (( $(date +%s) < deadline )) || fail "$3 did not come up within ${SERVICE_DEADLINE}s: no owner of $2"
     sleep 0.05
   done
-  fail "$3 did not come up: no owner of $2"
 }
 
 # The accessibility bus, and its registry, which the game and the reader both talk to.
@@ -56,7 +64,7 @@ start_accessibility_bus() {
 # test's own runtime folder (e2e_lib.sh makes one, short enough for a socket's name): speech goes
 # to ALSA's null device, so that no sound card is needed, and Orca writes what it says to ORCA_LOG.
 start_screen_reader() {
-  local home=$SHOT_DIR/reader attempt
+  local home=$SHOT_DIR/reader
   [[ -d ${XDG_RUNTIME_DIR:-} ]] || fail "no runtime folder of the test's own"
   rm -rf "$home"
   mkdir -p "$home/config/speech-dispatcher" "$home/cache" "$home/data"
@@ -69,19 +77,19 @@ start_screen_reader() {
     --config-dir "$XDG_CONFIG_HOME/speech-dispatcher" --log-dir "$home" \
     </dev/null >"$home/speech-dispatcher.log" 2>&1 &
   SPEECH_PID=$!
-  for (( attempt = 0; attempt < 100; attempt++ )); do
-    [[ -S $XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock ]] && break
+  local deadline=$(( $(date +%s) + SERVICE_DEADLINE ))
+  until [[ -S $XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock ]]; do
     kill -0 "$SPEECH_PID" 2>/dev/null || fail "speech-dispatcher ended at once (see $home/speech-dispatcher.log)"
+    (( $(date +%s) < deadline )) || fail "speech-dispatcher opened no socket within ${SERVICE_DEADLINE}s"
     sleep 0.05
   done
-  [[ -S $XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock ]] || fail "speech-dispatcher opened no socket within 5s"
   ORCA_LOG=$home/orca.log
-  # Orca runs once per user: it refuses to start beside another one (a test running beside this
-  # one, here or in another checkout), and its --replace would kill every other Orca of the user.
-  # So this waits until none runs, and tries again when another one got in first.
-  ORCA_DEADLINE=$(( $(date +%s) + 90 ))
+  # Orca refuses to start beside another one of the user (a test running beside this one, here
+  # or in another checkout), and its --replace would kill every other Orca of the user. So this
+  # waits for its turn, and tries again when an Orca that takes no lock got in first.
+  ORCA_DEADLINE=$(( $(date +%s) + ORCA_WAIT ))
   until start_orca; do :; done
-  log "screen reader up: orca under pid $ORCA_PID, speech-dispatcher pid $SPEECH_PID"
+  log "screen reader up: orca under pid $(orca_pid), speech-dispatcher pid $SPEECH_PID"
 }
 
 # The process ids of Orcas of this user, if any run (an ended one not yet reaped aside); only
@@ -96,40 +104,53 @@ other_orcas() {
   return "$found"
 }
 
-# Starts Orca once no other one runs; true once it speaks, false when it ended at once. Fails
-# the test once ORCA_DEADLINE (in seconds since the epoch) has passed.
+# The Orca that this test started (under flock and script), if it runs.
+orca_pid() {
+  local terminal
+  for terminal in $(pgrep -P "$ORCA_PID" -x script); do pgrep -P "$terminal" -x orca; done
+}
+
+# Starts Orca once it is this test's turn and no other one runs; true once it speaks, false when
+# it ended at once. Fails the test once ORCA_DEADLINE (in seconds since the epoch) has passed.
 start_orca() {
-  local attempt
   while other_orcas >/dev/null; do
-    (( $(date +%s) < ORCA_DEADLINE )) || fail "Orca could not start within 90s beside others of this user: $(other_orcas)"
+    (( $(date +%s) < ORCA_DEADLINE )) || fail "Orca could not start within ${ORCA_WAIT}s beside others of this user: $(other_orcas)"
     sleep 0.5
   done
+  rm -f "$ORCA_LOG"
   # Orca writes its debug file in blocks, but line by line to a terminal: it writes to the
-  # terminal that `script` gives it, and `script` copies every line to ORCA_LOG at once.
-  script --quiet --flush --command "orca --debug-file=/dev/tty" "$ORCA_LOG" </dev/null >"$ORCA_LOG.out" 2>&1 &
+  # terminal that `script` gives it, and `script` copies every line to ORCA_LOG at once. flock
+  # leaves the lock's file open in `script` and Orca, so the lock is held until both have ended.
+  flock --wait "$(( ORCA_DEADLINE - $(date +%s) ))" "$ORCA_LOCK" \
+    script --quiet --flush --command "orca --debug-file=/dev/tty" "$ORCA_LOG" </dev/null >"$ORCA_LOG.out" 2>&1 &
   ORCA_PID=$!
-  # Ready once it has said so.
-  for (( attempt = 0; attempt < 300; attempt++ )); do
-    grep -q "SPEECH OUTPUT: " "$ORCA_LOG" 2>/dev/null && return 0
+  # Ready once it has said so; it may take as long as its turn and then its start.
+  local spoken_by=0
+  until grep -q "SPEECH OUTPUT: " "$ORCA_LOG" 2>/dev/null; do
     if ! kill -0 "$ORCA_PID" 2>/dev/null; then
       wait "$ORCA_PID" 2>/dev/null || true
       ORCA_PID=""
-      (( $(date +%s) < ORCA_DEADLINE )) || fail "Orca ended at once, and again until 90s had passed (see $ORCA_LOG)"
+      [[ -e $ORCA_LOG ]] || fail "Orca could not start within ${ORCA_WAIT}s: another test's Orca held $ORCA_LOCK"
+      (( $(date +%s) < ORCA_DEADLINE )) || fail "Orca ended at once, and again until ${ORCA_WAIT}s had passed (see $ORCA_LOG)"
       log "Orca ended at once (another one started first?); trying again"
+      # Two tests that tried at the same moment would otherwise try again in step.
+      sleep "$(( RANDOM % 3 )).$(( RANDOM % 10 ))"
       return 1
     fi
+    if (( spoken_by == 0 )) && [[ -e $ORCA_LOG ]]; then spoken_by=$(( $(date +%s) + SERVICE_DEADLINE * 2 )); fi
+    (( spoken_by == 0 || $(date +%s) < spoken_by )) || fail "Orca said nothing within $(( SERVICE_DEADLINE * 2 ))s of its start (see $ORCA_LOG)"
     sleep 0.05
   done
-  fail "Orca said nothing within 15s of its start (see $ORCA_LOG)"
 }
 
 # Ends what this file started, by process id, the reader before the buses it talks on. Orca is
-# ended first and `script`, its parent, then reaps it and ends by itself.
+# ended first; `script`, its parent, then reaps it and ends by itself, and flock with it, which
+# frees the lock for the next test's Orca.
 stop_accessibility() {
   local pid
   local attempt
   if [[ -n $ORCA_PID ]]; then
-    for pid in $(pgrep -P "$ORCA_PID" -x orca); do kill "$pid" 2>/dev/null || true; done
+    for pid in $(orca_pid); do kill "$pid" 2>/dev/null || true; done
     for (( attempt = 0; attempt < 60; attempt++ )); do
       kill -0 "$ORCA_PID" 2>/dev/null || break
       sleep 0.05

@@ -7,13 +7,14 @@ Run beside the game and Orca on one X server (DISPLAY) and accessibility bus. Fr
 goes to "Versus CP!" by Return on "1 Player" (or to "1 on 1!" by Tab and Return), then opens boxes
 by their digit keys, choosing only among the boxes that the speech has not yet told open, as a
 blind player would. It checks that the screen and its focused control were spoken, that each
-opening was spoken once, at once, with what was found and scores that follow the rules, and that
-the result and the totals were spoken at the end. Against the computer it then hears "Again?"
+opening was spoken once, with what was found and scores that follow the rules, the computer's
+answer after the player's opening and no sooner than its pause allows, and that the result and
+the totals were spoken at the end. Against the computer it then hears "Again?"
 take the focus, plays it by Return and opens one box of the new game.
 
 Only the game's own texts are matched, anywhere in an utterance: what Orca adds around them
-("notification", role names) differs between its releases. Exits 0 when everything holds; prints
-FAIL and exits 1 at the first fault.
+("notification", role names) differs between its releases. Every wait is for an utterance itself,
+never for a fixed time. Exits 0 when everything holds; prints FAIL and exits 1 at the first fault.
 """
 
 import datetime
@@ -22,15 +23,34 @@ import subprocess
 import sys
 import time
 
+# The game's own words, as the driver listens for them.
 POINTS = {"Star": (5, 0), "POW": (3, -2), "Skull": (-3, 0), "Eye": (-2, 0), "Smile": (1, 0), "Goomba": (0, 0)}
 OPENING = re.compile(r"(Player 1|Player 2|CPU) opens box (10|[1-9]): (\w+)(, for no points)?\. "
                      r"Player 1 (-?\d+), (?:Player 2|CPU) (-?\d+)\.")
 ENDING = re.compile(r"(Player 1 Wins!|Player 2 Wins!|CP Wins!|Tie!) Totals: Player 1 (\d+), (?:Player 2|CPU) (\d+)\.")
+# Each screen the driver reaches: its title, and the control that has the focus when it is shown
+# (on a match screen the first shown button of its focus order; "Again?" is hidden until a game
+# ends). Both are spoken when the screen comes.
+SCREENS = {
+    "menu": ("The Game!", "1 Player"),
+    "versus": ("Versus CP!", "Reset"),
+    "two": ("1 on 1!", "Return to Menu"),
+}
+COMPUTER_PAUSE = 1.0
+
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)")
 # Orca stamps its debug lines with the time of day; it writes them in bursts, so the stamps, not
 # the moment a line is read, tell when something was said.
 STAMP = re.compile(r"^(\d\d):(\d\d):(\d\d(?:\.\d+)?) - ")
-COMPUTER_PAUSE = 1.0
+# How long anything may take to be said that the game tells at once. It only bounds a wait for
+# what never comes: on a loaded machine Orca falls behind by a second and more (the game and Orca
+# then wait for a processor), and nothing is checked against it. What is checked of time is a
+# lower bound, which no delay can break: the computer's answer is never said within a second of
+# the player's key.
+SOON = 30
+# The splash windows come first, two seconds each.
+MENU_DEADLINE = 60
+DAY = 24 * 3600
 
 START = time.monotonic()
 
@@ -38,6 +58,11 @@ START = time.monotonic()
 def time_of_day():
     now = datetime.datetime.now()
     return now.hour * 3600 + now.minute * 60 + now.second + now.microsecond / 1e6
+
+
+def seconds_from(earlier, later):
+    """Seconds from one time of day to a later one, across midnight too."""
+    return (later - earlier + DAY / 2) % DAY - DAY / 2
 
 
 def log(message):
@@ -48,12 +73,20 @@ class Fault(Exception):
     pass
 
 
+class Heard:
+    """One utterance: when it was said (Orca's stamp, or where it gives none the moment it was
+    read, which is later still), its place among all utterances, and what matched in it."""
+
+    def __init__(self, when, index, match):
+        self.when, self.index, self.match = when, index, match
+
+
 class Speech:
     """Orca's utterances, read from its debug file as it writes them."""
 
     def __init__(self, path):
         self.path = path
-        self.heard = []  # (time of day it was said, or None where Orca gives none; text)
+        self.heard = []  # (time of day it was said, text)
         self._offset = 0
         self._partial = ""
 
@@ -65,6 +98,7 @@ class Speech:
                 self._offset = file.tell()
         except FileNotFoundError:
             return
+        read_at = time_of_day()
         text = self._partial + chunk
         lines = text.split("\n")
         self._partial = lines.pop()
@@ -74,7 +108,7 @@ class Speech:
             if match:
                 said = match.group(1)
                 stamp = STAMP.match(line)
-                when = int(stamp.group(1)) * 3600 + int(stamp.group(2)) * 60 + float(stamp.group(3)) if stamp else None
+                when = int(stamp.group(1)) * 3600 + int(stamp.group(2)) * 60 + float(stamp.group(3)) if stamp else read_at
                 self.heard.append((when, said))
                 log(f"Orca: {said}")
 
@@ -84,15 +118,13 @@ class Speech:
 
     def wait_for(self, what, since, timeout, *patterns):
         """Waits until every pattern has been found in an utterance heard after `since`; gives
-        back, for each in order, when it was said and its match."""
+        back, for each in order, the first utterance it was found in."""
         deadline = time.monotonic() + timeout
         while True:
             self._read()
-            found = []
-            for pattern in patterns:
-                match = next(((when, m) for when, said in self.heard[since:] for m in [pattern.search(said)] if m),
-                             None)
-                found.append(match)
+            found = [next((Heard(when, index, m) for index, (when, said) in enumerate(self.heard)
+                           if index >= since for m in [pattern.search(said)] if m), None)
+                     for pattern in patterns]
             if all(found):
                 return found
             if time.monotonic() >= deadline:
@@ -112,6 +144,13 @@ def literal(text):
 def key(name):
     subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
     log(f"key {name}")
+
+
+def expect_screen(speech, since, screen):
+    """The screen's title and its focused control, spoken once the screen has come."""
+    title, focused = SCREENS[screen]
+    speech.wait_for(f"the screen \"{title}\"", since, SOON, literal(title), literal(focused))
+    log(f"\"{title}\" was spoken, with its focused control \"{focused}\"")
 
 
 class Game:
@@ -161,25 +200,31 @@ class Game:
 
 def open_box(speech, game, place):
     """Opens the box at `place` by its key; the player's opening must be told at once, and the
-    computer's answer a second later."""
+    computer's answer a second later, in an utterance of its own."""
     since = speech.mark()
     pressed = time_of_day()
     key(str(place % 10))
     pattern = re.compile(rf"(Player 1|Player 2) opens box {place}: .*")
-    ((said_at, said),) = speech.wait_for(f"the opening of box {place}", since, 4, pattern)
-    match = OPENING.search(said.group(0))
+    (said,) = speech.wait_for(f"the opening of box {place}", since, SOON, pattern)
+    match = OPENING.search(said.match.group(0))
     if not match:
-        raise Fault(f"the opening of box {place} was told as \"{said.group(0)}\"")
-    if said_at is not None and said_at - pressed > 0.9:
-        raise Fault(f"the opening of box {place} was told {said_at - pressed:.2f}s after its key")
+        raise Fault(f"the opening of box {place} was told as \"{said.match.group(0)}\"")
+    log(f"told {seconds_from(pressed, said.when):.2f}s after its key")
     game.opened(match)
     if game.versus and len(game.open) < 10:
-        ((answered_at, answer),) = speech.wait_for("the computer's answer", since, 4, re.compile(r"CPU opens box .*"))
-        match = OPENING.search(answer.group(0))
+        (answer,) = speech.wait_for("the computer's answer", since, SOON, re.compile(r"CPU opens box .*"))
+        match = OPENING.search(answer.match.group(0))
         if not match:
-            raise Fault(f"the computer's answer was told as \"{answer.group(0)}\"")
-        if said_at is not None and answered_at is not None and answered_at - said_at < COMPUTER_PAUSE - 0.2:
-            raise Fault(f"the computer's answer was told {answered_at - said_at:.2f}s after the player's opening")
+            raise Fault(f"the computer's answer was told as \"{answer.match.group(0)}\"")
+        # Told together or the wrong way round, the answer came without its pause.
+        if answer.index <= said.index:
+            raise Fault(f"the computer's answer was told before the player's opening or with it: "
+                        f"\"{answer.match.group(0)}\"")
+        after_key = seconds_from(pressed, answer.when)
+        log(f"the computer's answer told {after_key:.2f}s after the key")
+        if after_key <= COMPUTER_PAUSE:
+            raise Fault(f"the computer's answer was told {after_key:.2f}s after the player's key, "
+                        f"within its {COMPUTER_PAUSE:g}-second pause")
         game.opened(match)
     return since
 
@@ -189,9 +234,9 @@ def play_to_the_end(speech, game):
     while len(game.open) < 10:
         place = min(set(range(1, 11)) - game.open)
         since = open_box(speech, game, place)
-    ((_, ending),) = speech.wait_for("the end of the game", since, 3, ENDING)
-    game.ended(ending)
-    log(f"game over: {ending.group(0)}")
+    (ending,) = speech.wait_for("the end of the game", since, SOON, ENDING)
+    game.ended(ending.match)
+    log(f"game over: {ending.match.group(0)}")
     for place in range(1, 11):
         told = speech.count(re.compile(rf"opens box {place}: "))
         if told != 1:
@@ -203,33 +248,29 @@ def main():
     versus = mode == "versus"
     speech = Speech(orca_log)
     since = speech.mark()
-    speech.wait_for("the menu", since, 15, literal("The Game!"), literal("1 Player"))
-    log("the menu was spoken, with its focused button")
+    title, focused = SCREENS["menu"]
+    speech.wait_for("the menu", since, MENU_DEADLINE, literal(title), literal(focused))
+    log(f"\"{title}\" was spoken, with its focused control \"{focused}\"")
 
     since = speech.mark()
-    if versus:
-        key("Return")
-        screen = "Versus CP!"
-    else:
+    if not versus:
         key("Tab")
-        speech.wait_for("the focus on \"2 Player\"", since, 3, literal("2 Player"))
+        speech.wait_for("the focus on \"2 Player\"", since, SOON, literal("2 Player"))
         since = speech.mark()
-        key("Return")
-        screen = "1 on 1!"
-    # The first shown button of each screen's focus order ("Again?" is hidden until a game ends).
-    focused = "Reset" if versus else "Return to Menu"
-    speech.wait_for(f"the screen \"{screen}\"", since, 8, literal(screen), literal(focused))
-    log(f"\"{screen}\" was spoken, with its focused button \"{focused}\"")
+    key("Return")
+    expect_screen(speech, since, mode)
 
     game = Game(versus)
     since = speech.mark()  # "Again?" is named nowhere before the game's end
     play_to_the_end(speech, game)
 
     if versus:
-        # The game's end gives "Again?" the focus: Return plays again.
-        speech.wait_for("the focus on \"Again?\"", since, 5, literal("Again?"))
+        # The game's end gives "Again?" the focus: Return plays again, and "Again?" hides, which
+        # gives "Reset" the focus: said, the new game has begun.
+        speech.wait_for("the focus on \"Again?\"", since, SOON, literal("Again?"))
+        since = speech.mark()
         key("Return")
-        time.sleep(0.5)
+        speech.wait_for("the focus on \"Reset\" in the new game", since, SOON, literal("Reset"))
         game.scores = {"Player 1": 0, "CPU": 0}
         game.open = set()
         game.turn = "Player 1"

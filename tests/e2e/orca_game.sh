@@ -29,7 +29,7 @@ shot "$MODE-end"
 window=$(visible_window_id "$title")
 [[ -n $window ]] || fail "no window \"$title\" at the end"
 "$SEND_CLOSE_REQUEST" "$window"
-wait_for_exit 3
+wait_for_exit 20
 expect_clean_exit
 stop_accessibility
 log "PASS"
