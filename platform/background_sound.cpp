@@ -1,11 +1,38 @@
 #include "background_sound.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <utility>
+#include <variant>
+
+#include "plain_file.h"
+#include "wav_check.h"
 
 namespace brambix {
+namespace {
 
-BackgroundSoundPlayer::BackgroundSoundPlayer(std::function<std::unique_ptr<SoundPlayer>()> makePlayer)
-    : thread_([this, make = std::move(makePlayer)]() mutable { Run(std::move(make)); }) {}
+// The header and the chunks before the sound data: far more than any sound file has there.
+constexpr std::size_t kHeaderBytes = 64 * 1024;
+
+}  // namespace
+
+std::chrono::nanoseconds SynchronousSoundLength(std::string_view file) {
+  std::variant<PlainFile, PlainFileProblem> opened = PlainFile::Open(std::string(file).c_str());
+  std::optional<std::chrono::nanoseconds> length;
+  if (auto* plain = std::get_if<PlainFile>(&opened)) {
+    if (const std::optional<std::vector<char>> bytes = plain->ReadAtMost(kHeaderBytes)) {
+      length = WavLength(*bytes, std::max<std::uint64_t>(plain->Size(), bytes->size()));
+    }
+  }
+  // A file the player cannot play is heard as the default tone.
+  return std::min<std::chrono::nanoseconds>(length.value_or(kDefaultToneLength), kLongestSyncSound);
+}
+
+BackgroundSoundPlayer::BackgroundSoundPlayer(MakePlayer makePlayer, std::unique_ptr<SoundWait> wait,
+                                             SoundLength lengthOf)
+    : wait_(wait ? std::move(wait) : std::make_unique<BlockingSoundWait>()),
+      lengthOf_(std::move(lengthOf)),
+      thread_([this, make = std::move(makePlayer)]() mutable { Run(std::move(make)); }) {}
 
 BackgroundSoundPlayer::~BackgroundSoundPlayer() {
   {
@@ -16,14 +43,47 @@ BackgroundSoundPlayer::~BackgroundSoundPlayer() {
   thread_.join();
 }
 
-void BackgroundSoundPlayer::Play(std::string_view file, SoundMode mode) {
+bool BackgroundSoundPlayer::StopWithin(std::chrono::milliseconds grace) {
   std::unique_lock lock(mutex_);
+  stopping_ = true;
+  changed_.notify_all();
+  return changed_.wait_for(lock, grace, [&] { return ended_; });
+}
+
+void BackgroundSoundPlayer::Play(std::string_view file, SoundMode mode) {
+  const bool sync = mode == SoundMode::sync;
+  const std::chrono::nanoseconds length = sync ? lengthOf_(file) : std::chrono::nanoseconds{};
+  std::unique_lock lock(mutex_);
+  if (unanswered_ && busy_) {
+    // The output still holds the sound thread: the game goes on in silence, at its own pace.
+    lock.unlock();
+    if (sync) wait_->WaitFor(length, [] { return false; });
+    return;
+  }
+  unanswered_ = false;
   const std::uint64_t number = ++requested_;
   next_ = Request{std::string(file), mode, number};
   // A synchronous sound is waited for: it cannot wait for Begin as well.
-  if (mode == SoundMode::sync) begun_ = true;
+  if (sync) begun_ = true;
   changed_.notify_all();
-  if (mode == SoundMode::sync) changed_.wait(lock, [&] { return finished_ >= number || stopping_; });
+  if (!sync) return;
+  lock.unlock();
+  const bool answered = wait_->WaitFor(length + kAnswerMargin, [&] {
+    std::lock_guard check(mutex_);
+    return finished_ >= number || stopping_;
+  });
+  lock.lock();
+  if (!answered && finished_ < number) GiveUp(number);
+}
+
+void BackgroundSoundPlayer::GiveUp(std::uint64_t number) {
+  // Not started yet: it is not to be heard late either.
+  if (next_ && next_->number == number) next_.reset();
+  unanswered_ = busy_;
+  if (told_) return;
+  told_ = true;
+  std::fputs("brambix: playing no sound: the sound output does not answer\n", stderr);
+  std::fflush(stderr);
 }
 
 void BackgroundSoundPlayer::SetMuted(bool muted) {
@@ -42,35 +102,44 @@ void BackgroundSoundPlayer::Begin() {
   changed_.notify_all();
 }
 
-void BackgroundSoundPlayer::Run(std::function<std::unique_ptr<SoundPlayer>()> makePlayer) {
+void BackgroundSoundPlayer::Run(MakePlayer makePlayer) {
   std::unique_ptr<SoundPlayer> player;
   bool playerMuted = false;
   std::unique_lock lock(mutex_);
+  // Each call into the player happens outside the lock, marked busy: the output may hold it.
+  const auto outside = [&](auto&& call) {
+    busy_ = true;
+    lock.unlock();
+    call();
+    lock.lock();
+    busy_ = false;
+  };
   for (;;) {
     const auto muteChanged = [&] { return player && playerMuted != muted_; };
     changed_.wait(lock, [&] { return stopping_ || (begun_ && (makePlayer || muteChanged() || next_.has_value())); });
-    if (stopping_) return;
+    if (stopping_) break;
     if (makePlayer) {
-      lock.unlock();
-      player = std::exchange(makePlayer, nullptr)();
-      lock.lock();
+      outside([&] { player = std::exchange(makePlayer, nullptr)(); });
       continue;
     }
     if (muteChanged()) {
       playerMuted = muted_;
-      lock.unlock();
-      player->SetMuted(playerMuted);
-      lock.lock();
+      outside([&] { player->SetMuted(playerMuted); });
       continue;
     }
     const Request request = std::move(*next_);
     next_.reset();
-    lock.unlock();
-    if (player) player->Play(request.file, request.mode);
-    lock.lock();
+    outside([&] {
+      if (player) player->Play(request.file, request.mode);
+    });
     finished_ = std::max(finished_, request.number);
     changed_.notify_all();
+    wait_->Wake();
   }
+  // The player goes here, on its own thread; its device may take a moment to close.
+  outside([&] { player.reset(); });
+  ended_ = true;
+  changed_.notify_all();
 }
 
 }  // namespace brambix

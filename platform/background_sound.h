@@ -1,7 +1,9 @@
 #pragma once
 // Sounds played from a thread of their own, so that neither opening the sound device at start
-// nor reading and converting a file ever holds up a window.
+// nor reading and converting a file ever holds up a window, and a sound output that stops
+// answering (a hung sound server, a stalled device) never holds it up for longer than the sound.
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -11,21 +13,37 @@
 #include <thread>
 
 #include "sound.h"
+#include "sound_wait.h"
 
 namespace brambix {
 
+// How long a sound file lasts by its header, cut at the longest synchronous sound; the default
+// tone's length for a file that says none.
+std::chrono::nanoseconds SynchronousSoundLength(std::string_view file);
+
 class BackgroundSoundPlayer final : public SoundPlayer {
  public:
+  // Beyond a synchronous sound's own length, how long its caller waits for the output to play it.
+  static constexpr std::chrono::milliseconds kAnswerMargin{500};
+
+  using MakePlayer = std::function<std::unique_ptr<SoundPlayer>()>;
+  using SoundLength = std::function<std::chrono::nanoseconds(std::string_view file)>;
+
   // `makePlayer` runs on the sound thread once Begin is called or a synchronous sound is asked
-  // for; that thread then does every play.
-  explicit BackgroundSoundPlayer(std::function<std::unique_ptr<SoundPlayer>()> makePlayer);
+  // for; that thread then does every play. A synchronous sound is waited for through `wait`
+  // (holding the caller's thread when there is none) for `lengthOf` it plus the margin at most.
+  explicit BackgroundSoundPlayer(MakePlayer makePlayer, std::unique_ptr<SoundWait> wait = nullptr,
+                                 SoundLength lengthOf = SynchronousSoundLength);
+  // Stops the sound thread and waits for it.
   ~BackgroundSoundPlayer() override;
   BackgroundSoundPlayer(const BackgroundSoundPlayer&) = delete;
   BackgroundSoundPlayer& operator=(const BackgroundSoundPlayer&) = delete;
 
   // Asynchronous: hands the sound over and returns. A sound handed over before the one before
   // it has started replaces it, as it would have cut it off. Synchronous: returns once the
-  // sound has ended.
+  // sound has ended, or once the output has had its length and the margin to play it: the sound
+  // is then given up, and while the sound thread stays held inside the output every later sound
+  // is silence of its own length. Standard error hears why once.
   void Play(std::string_view file, SoundMode mode) override;
   // Handed to the sound thread's player before any sound asked for later; kept until then if
   // that player is not made yet.
@@ -36,14 +54,22 @@ class BackgroundSoundPlayer final : public SoundPlayer {
   // thread's own loading.
   void Begin();
 
+  // Asks the sound thread to end, and waits for it up to `grace`. False when it is still held
+  // inside the output: the program then ends without destroying this player.
+  [[nodiscard]] bool StopWithin(std::chrono::milliseconds grace);
+
  private:
   struct Request {
     std::string file;
     SoundMode mode;
     std::uint64_t number;
   };
-  void Run(std::function<std::unique_ptr<SoundPlayer>()> makePlayer);
+  void Run(MakePlayer makePlayer);
+  // Under the lock: the output did not play a synchronous sound in its time.
+  void GiveUp(std::uint64_t number);
 
+  std::unique_ptr<SoundWait> wait_;
+  SoundLength lengthOf_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::optional<Request> next_;
@@ -52,6 +78,10 @@ class BackgroundSoundPlayer final : public SoundPlayer {
   bool muted_ = false;
   bool begun_ = false;
   bool stopping_ = false;
+  bool busy_ = false;       // the sound thread is inside the player (or making it)
+  bool unanswered_ = false; // a synchronous sound was given up while the thread was busy
+  bool told_ = false;       // standard error has heard why there is no sound
+  bool ended_ = false;      // the sound thread has returned
   std::thread thread_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QTimer>
 #include <cmath>
 
@@ -20,23 +22,23 @@ void QtEventPump::DispatchFor(double seconds) {
   loop.exec();
 }
 
-namespace {
+DroppedInput::DroppedInput() { QCoreApplication::instance()->installEventFilter(this); }
 
-class DropInput final : public QObject {
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->spontaneous() && event->isInputEvent()) return true;
-    return QObject::eventFilter(watched, event);
+DroppedInput::~DroppedInput() { QCoreApplication::instance()->removeEventFilter(this); }
+
+bool DroppedInput::eventFilter(QObject* watched, QEvent* event) {
+  if (event->spontaneous() && event->isInputEvent()) {
+    // The quit key ends the game as a frame's close request does, whatever the screen.
+    const bool quitKey = event->type() == QEvent::KeyPress &&
+                         static_cast<const QKeyEvent*>(event)->matches(QKeySequence::Quit);
+    if (!quitKey) return true;
   }
-};
-
-}  // namespace
+  return QObject::eventFilter(watched, event);
+}
 
 void HandleEventsButInput() {
-  DropInput filter;
-  QCoreApplication::instance()->installEventFilter(&filter);
+  const DroppedInput dropped;
   QCoreApplication::processEvents();
-  QCoreApplication::instance()->removeEventFilter(&filter);
 }
 
 bool TimedPause::Wait(double seconds, PauseEnd end) {

@@ -2,6 +2,7 @@
 // The timed pause: waits while it keeps handling window events, so clicks are handled nested
 // inside it, and a pause inside a pause works.
 
+#include <QObject>
 #include <chrono>
 
 #include "lifetime.h"
@@ -39,10 +40,23 @@ class QtEventPump final : public EventPump {
   Lifetime& lifetime_;
 };
 
+// While it lives, the player's clicks and keys are dropped before any window sees them, all but
+// the quit key: they were meant for a screen that does not answer them now. (Qt counts a frame's
+// close request among the player's input, so leaving input out of the event loop would leave
+// the close out too.)
+class DroppedInput final : public QObject {
+ public:
+  DroppedInput();
+  ~DroppedInput() override;
+  DroppedInput(const DroppedInput&) = delete;
+  DroppedInput& operator=(const DroppedInput&) = delete;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 // Handles the window events that came while the window thread was busy, such as a close
-// request by a window's frame, and drops the player's clicks and keys of that time, which were
-// meant for a screen that did not answer them. (Qt counts a frame's close request among the
-// player's input, so leaving input out of the event loop would leave the close out too.)
+// request by a window's frame or the quit key, and drops the player's other input of that time.
 void HandleEventsButInput();
 
 enum class PauseEnd {

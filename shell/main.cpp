@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <thread>
 
 #include "game.h"
@@ -18,6 +22,13 @@
 #include "start_up_messages.h"
 #include "system_services.h"
 #include "translations.h"
+
+namespace {
+
+// How long the end of the game waits for the sound thread to close its device.
+constexpr std::chrono::milliseconds kSoundThreadGrace{300};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // Before the application: help and version need no display.
@@ -45,8 +56,10 @@ int main(int argc, char** argv) {
   // Leaves every event loop at once, nested pauses included.
   QObject::connect(&lifetime, &brambix::Lifetime::endingStarted, &app, [] { QCoreApplication::exit(); });
   // The sound module loads, and the sound device opens, on the sound thread once the first
-  // window is drawn; the first sound, asked for meanwhile, plays then.
-  brambix::BackgroundSoundPlayer sound([] { return brambix::LoadSoundModule(brambix::SoundModuleBesideProgram()); });
+  // window is drawn; the first sound, asked for meanwhile, plays then. A synchronous sound keeps
+  // the window painting and listening for a close.
+  brambix::BackgroundSoundPlayer sound([] { return brambix::LoadSoundModule(brambix::SoundModuleBesideProgram()); },
+                                       std::make_unique<brambix::WindowSoundWait>(lifetime));
   const brambix::AfterFirstPaint beginSound([&sound] { sound.Begin(); });
   brambix::SystemServices services(sound, lifetime);
   // The M key, in every window; --mute starts the game silent.
@@ -61,5 +74,14 @@ int main(int argc, char** argv) {
 
   brambix::Game game(services.Get());
   QTimer::singleShot(0, &app, [&game] { game.Start(); });
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  // A sound thread held inside an output that does not answer is not waited for: the game ends
+  // on time without it.
+  if (!sound.StopWithin(kSoundThreadGrace)) {
+    // Only the program's own streams: the output's may be locked by a write that never ends.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(status);
+  }
+  return status;
 }

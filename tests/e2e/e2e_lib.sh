@@ -31,6 +31,7 @@ declare -rA PLACE=(
   # "Versus CP!"
   [lbluser1P]="4680 1320 735 255"    [lblvictor1P]="960 1440 975 495"
   [imgCP]="4920 2640 735 735"        [cmdagain1P]="5160 4800 975 255"
+  [cmdleave1P]="600 4800 1455 255"
   # "1 on 1!"
   [lbluser2P]="5160 1320 735 255"    [lblvictor2P]="960 1320 975 495"
   [img1P]="5280 2400 735 735"        [cmdagain2P]="5160 4800 975 255"

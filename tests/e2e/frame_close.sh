@@ -5,8 +5,8 @@
 #   "Inc."        during the first splash window's pause
 #   "The Game!"   on the main menu, waiting for a click
 #   "Versus CP!"  during the computer's one-second pause after the player's first pick
-#   "level.wav"   on the main menu while "1 Player"'s sound plays, when no window event is
-#                 handled: the close takes effect once the sound has ended
+#   "level.wav"   on the main menu while "1 Player"'s sound plays: the window keeps handling
+#                 its events meanwhile, and the close takes effect at once
 
 # shellcheck source=e2e_lib.sh source-path=SCRIPTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"

@@ -1,6 +1,8 @@
 // The sound thread: windows never wait for the device to open or for a file to be read, a
 // synchronous sound still holds its caller to the end, and a newer sound supersedes a waiting one.
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <condition_variable>
@@ -43,6 +45,43 @@ struct SlowPlayer final : SoundPlayer {
   std::chrono::milliseconds playTime_;
 };
 
+// A player held inside the output until the test lets it go.
+struct HeldPlayer final : SoundPlayer {
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+    int entered = 0;
+    std::vector<std::string> played;
+    bool Entered(int count) {
+      std::lock_guard lock(mutex);
+      return entered == count;
+    }
+  };
+  explicit HeldPlayer(Gate& gate) : gate_(gate) {}
+  void Play(std::string_view file, SoundMode) override {
+    std::unique_lock lock(gate_.mutex);
+    ++gate_.entered;
+    gate_.opened.wait(lock, [&] { return gate_.open; });
+    gate_.played.emplace_back(file);
+  }
+  void SetMuted(bool) override {}
+  Gate& gate_;
+};
+
+// The limit passes at once: what was waited for, and for how long at most.
+struct ImpatientWait final : SoundWait {
+  bool WaitFor(std::chrono::nanoseconds limit, const std::function<bool()>& ended) override {
+    limits.push_back(limit);
+    return ended();
+  }
+  void Wake() override {}
+  std::vector<std::chrono::nanoseconds> limits;
+};
+
+// Sounds long enough that a slow player on a loaded machine is never taken for a stalled output.
+std::chrono::nanoseconds Patient(std::string_view) { return 5s; }
+
 std::chrono::milliseconds Since(Clock::time_point start) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
 }
@@ -58,7 +97,7 @@ class BackgroundSoundTest : public QObject {
     BackgroundSoundPlayer sound([&] {
       std::this_thread::sleep_for(150ms);  // a slow device
       return std::make_unique<SlowPlayer>(log, 100ms);
-    });
+    }, nullptr, Patient);
     sound.Play("start.wav", SoundMode::async);
     QVERIFY(Since(start) < 50ms);
     sound.Play("level.wav", SoundMode::sync);  // waits for the device, then for the sound
@@ -71,7 +110,7 @@ class BackgroundSoundTest : public QObject {
 
   void aNewerSoundSupersedesOneThatHasNotStarted() {
     SlowPlayer::Log log;
-    BackgroundSoundPlayer sound([&] { return std::make_unique<SlowPlayer>(log, 300ms); });
+    BackgroundSoundPlayer sound([&] { return std::make_unique<SlowPlayer>(log, 300ms); }, nullptr, Patient);
     sound.Begin();
     sound.Play("star.wav", SoundMode::async);
     QTRY_VERIFY_WITH_TIMEOUT(([&] { std::lock_guard lock(log.mutex); return log.started == 1; })(), 5000);
@@ -107,7 +146,7 @@ class BackgroundSoundTest : public QObject {
   // sound; a later change reaches it between sounds, in the order asked.
   void muteReachesThePlayerBeforeLaterSounds() {
     SlowPlayer::Log log;
-    BackgroundSoundPlayer sound([&] { return std::make_unique<SlowPlayer>(log, 10ms); });
+    BackgroundSoundPlayer sound([&] { return std::make_unique<SlowPlayer>(log, 10ms); }, nullptr, Patient);
     sound.SetMuted(true);
     sound.Begin();
     sound.Play("level.wav", SoundMode::sync);
@@ -115,6 +154,80 @@ class BackgroundSoundTest : public QObject {
     sound.Play("star.wav", SoundMode::sync);
     std::lock_guard lock(log.mutex);
     QCOMPARE(log.played, (std::vector<std::string>{"muted", "level.wav", "unmuted", "star.wav"}));
+  }
+
+  // An output that does not answer: the synchronous sound is given up at its length and the
+  // margin, every later sound is silence of its length while the output holds the thread, and
+  // sounds are heard again once it lets go.
+  void anOutputThatDoesNotAnswerIsGivenUp() {
+    HeldPlayer::Gate gate;
+    auto wait = std::make_unique<ImpatientWait>();
+    ImpatientWait& waited = *wait;
+    BackgroundSoundPlayer sound([&] { return std::make_unique<HeldPlayer>(gate); }, std::move(wait),
+                                [](std::string_view file) { return file == "level.wav" ? 700ms : 100ms; });
+    sound.Begin();
+    sound.Play("start.wav", SoundMode::async);
+    QTRY_VERIFY_WITH_TIMEOUT(gate.Entered(1), 5000);
+    sound.Play("level.wav", SoundMode::sync);
+    sound.Play("star.wav", SoundMode::async);
+    sound.Play("level.wav", SoundMode::sync);
+    QCOMPARE(waited.limits, (std::vector<std::chrono::nanoseconds>{700ms + BackgroundSoundPlayer::kAnswerMargin, 700ms}));
+    {
+      std::lock_guard lock(gate.mutex);
+      gate.open = true;
+    }
+    gate.opened.notify_all();
+    QTRY_VERIFY_WITH_TIMEOUT(([&] { std::lock_guard lock(gate.mutex); return gate.played.size() == 1; })(), 5000);
+    sound.Play("bam.wav", SoundMode::async);
+    QTRY_VERIFY_WITH_TIMEOUT(([&] { std::lock_guard lock(gate.mutex); return gate.played.size() == 2; })(), 5000);
+    std::lock_guard lock(gate.mutex);
+    // Neither the given-up sound nor those of the silent time are heard late.
+    QCOMPARE(gate.played, (std::vector<std::string>{"start.wav", "bam.wav"}));
+  }
+
+  // Ending the game does not wait for a thread the output holds.
+  void stoppingDoesNotWaitForAHeldThread() {
+    HeldPlayer::Gate gate;
+    BackgroundSoundPlayer sound([&] { return std::make_unique<HeldPlayer>(gate); });
+    sound.Begin();
+    sound.Play("start.wav", SoundMode::async);
+    QTRY_VERIFY_WITH_TIMEOUT(gate.Entered(1), 5000);
+    QVERIFY(!sound.StopWithin(20ms));
+    {
+      std::lock_guard lock(gate.mutex);
+      gate.open = true;
+    }
+    gate.opened.notify_all();
+    QVERIFY(sound.StopWithin(5000ms));
+  }
+
+  void synchronousSoundsWaitForTheirLengthCutAtTheLimit_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<qint64>("milliseconds");
+    const auto wav = [](quint32 dataBytes, quint32 bytesPerSecond) {
+      QByteArray bytes = "RIFF" + QByteArray(4, '\0') + "WAVEfmt " + QByteArray("\x10\0\0\0\1\0\1\0", 8) +
+                         QByteArray("\x44\xac\0\0", 4);
+      for (quint32 value : {bytesPerSecond}) bytes += QByteArray(reinterpret_cast<const char*>(&value), 4);
+      bytes += QByteArray("\2\0\x10\0", 4) + "data";
+      bytes += QByteArray(reinterpret_cast<const char*>(&dataBytes), 4);
+      return bytes + QByteArray(static_cast<qsizetype>(std::min<quint32>(dataBytes, 88200)), '\0');
+    };
+    QTest::newRow("half a second") << wav(44100, 88200) << qint64{500};
+    QTest::newRow("ten seconds, cut") << wav(88200, 8820) << qint64{5000};
+    QTest::newRow("streamed, to the end of the file") << wav(0xffffffffu, 88200) << qint64{1000};
+    QTest::newRow("no length in the header") << wav(44100, 0) << qint64{150};
+    QTest::newRow("not a sound") << QByteArray("nothing of the kind") << qint64{150};
+  }
+  void synchronousSoundsWaitForTheirLengthCutAtTheLimit() {
+    QFETCH(QByteArray, file);
+    QFETCH(qint64, milliseconds);
+    QTemporaryDir dir;
+    QFile out(dir.filePath("level.wav"));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(file);
+    out.close();
+    const std::string path = QFile::encodeName(out.fileName()).toStdString();
+    QCOMPARE(std::chrono::duration_cast<std::chrono::milliseconds>(SynchronousSoundLength(path)).count(), milliseconds);
   }
 
   void withoutAPlayerNothingWaits() {
