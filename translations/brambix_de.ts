@@ -79,57 +79,57 @@ Die Optionen von Qt selbst (-platform NAME, -display NAME, -style NAME,
         <extracomment>One line of 121 px, the title
 ----------
 The window&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegen die CPU!</translation>
     </message>
     <message>
         <source>CP Total</source>
         <extracomment>One line of 49 px, before the computer&apos;s number of games won</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPU gesamt</translation>
     </message>
     <message>
         <source>1P total</source>
         <extracomment>One line of 49 px, before Player 1&apos;s number of games won</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>S1 gesamt</translation>
     </message>
     <message>
         <source>Player 1</source>
         <extracomment>One line of 49 px: a side&apos;s name, also whose turn it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spieler 1</translation>
     </message>
     <message>
         <source>CPU</source>
         <extracomment>One line of 49 px: the computer&apos;s name, also whose turn it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>Return to Menu</source>
         <extracomment>Button 97 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum Menü</translation>
     </message>
     <message>
         <source>Reset</source>
         <extracomment>Button 57 x 17 px: a new game with the totals cleared</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Again?</source>
         <extracomment>Button 65 x 17 px: a new game, the totals kept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nochmal?</translation>
     </message>
     <message>
         <source>Player 1 Wins!</source>
         <extracomment>The result of a game, 65 x 33 px: two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spieler 1 gewinnt!</translation>
     </message>
     <message>
         <source>CP Wins!</source>
         <extracomment>The result of a game the computer won, 65 x 33 px: two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPU gewinnt!</translation>
     </message>
     <message>
         <source>Tie!</source>
         <extracomment>The result of a game with equal scores, 65 x 33 px: two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Remis!</translation>
     </message>
 </context>
 <context>
@@ -137,62 +137,62 @@ The window&apos;s title</extracomment>
     <message>
         <source>1P Versus 2P!</source>
         <extracomment>One line of 153 px, the title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>S1 gegen S2!</translation>
     </message>
     <message>
         <source>2P total</source>
         <extracomment>One line of 49 px, before Player 2&apos;s number of games won</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>S2 gesamt</translation>
     </message>
     <message>
         <source>Player 1</source>
         <extracomment>One line of 49 px: a side&apos;s name, also whose turn it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spieler 1</translation>
     </message>
     <message>
         <source>1P total</source>
         <extracomment>One line of 49 px, before Player 1&apos;s number of games won</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>S1 gesamt</translation>
     </message>
     <message>
         <source>Player 2</source>
         <extracomment>One line of 49 px: a side&apos;s name, also whose turn it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spieler 2</translation>
     </message>
     <message>
         <source>Again?</source>
         <extracomment>Button 65 x 17 px: a new game, the totals kept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nochmal?</translation>
     </message>
     <message>
         <source>Return to Menu</source>
         <extracomment>Button 97 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum Menü</translation>
     </message>
     <message>
         <source>Reset</source>
         <extracomment>Button 57 x 17 px: a new game with the totals cleared</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Player 1 Wins!</source>
         <extracomment>The result of a game, 65 x 33 px: two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spieler 1 gewinnt!</translation>
     </message>
     <message>
         <source>Player 2 Wins!</source>
         <extracomment>The result of a game, 65 x 33 px: two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spieler 2 gewinnt!</translation>
     </message>
     <message>
         <source>Tie!</source>
         <extracomment>The result of a game with equal scores, 65 x 33 px: two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Remis!</translation>
     </message>
     <message>
         <source>1 on 1!</source>
         <extracomment>The window&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 gegen 1!</translation>
     </message>
 </context>
 <context>
@@ -289,77 +289,77 @@ The window&apos;s title</extracomment>
     <message>
         <source>Star</source>
         <extracomment>An item as a screen reader names it, alone and in the sentence telling an opening</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stern</translation>
     </message>
     <message>
         <source>POW</source>
         <extracomment>An item as a screen reader names it, alone and in the sentence telling an opening</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>POW</translation>
     </message>
     <message>
         <source>Skull</source>
         <extracomment>An item as a screen reader names it, alone and in the sentence telling an opening</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Totenkopf</translation>
     </message>
     <message>
         <source>Eye</source>
         <extracomment>An item as a screen reader names it, alone and in the sentence telling an opening</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auge</translation>
     </message>
     <message>
         <source>Smile</source>
         <extracomment>An item as a screen reader names it, alone and in the sentence telling an opening</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Smiley</translation>
     </message>
     <message>
         <source>Goomba</source>
         <extracomment>An item as a screen reader names it, alone and in the sentence telling an opening</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Goomba</translation>
     </message>
     <message>
         <source>%1 score</source>
         <extracomment>What a screen reader calls a side&apos;s score: %1 the side&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Punkte</translation>
     </message>
     <message>
         <source>%1 total</source>
         <extracomment>What a screen reader calls a side&apos;s number of games won: %1 the side&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Siege</translation>
     </message>
     <message>
         <source>Box %1, open</source>
         <extracomment>What a screen reader calls an opened box: %1 its place, 1 to 5 along the upper row, 6 to 10 along the lower</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kiste %1, offen</translation>
     </message>
     <message>
         <source>Box %1, closed</source>
         <extracomment>What a screen reader calls a closed box: %1 its place, 1 to 5 along the upper row, 6 to 10 along the lower</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kiste %1, geschlossen</translation>
     </message>
     <message>
         <source>No item found yet</source>
         <extracomment>What a screen reader calls the area that shows the item found last, before any is found</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noch nichts gefunden</translation>
     </message>
     <message>
         <source>Turn: %1</source>
         <extracomment>What a screen reader calls the turn label: %1 the side whose turn it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Am Zug: %1</translation>
     </message>
     <message>
         <source>%1 opens box %2: %3. %4 %5, %6 %7.</source>
         <extracomment>Told as a box is opened: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores now: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 öffnet Kiste %2: %3. %4 %5, %6 %7.</translation>
     </message>
     <message>
         <source>%1 opens box %2: %3, for no points. %4 %5, %6 %7.</source>
         <extracomment>Told as a box is opened while the computer is to answer, which scores nothing: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 öffnet Kiste %2: %3, ohne Punkte. %4 %5, %6 %7.</translation>
     </message>
     <message>
         <source>%1 Totals: %2 %3, %4 %5.</source>
         <extracomment>Told as a game ends: %1 the result as the screen shows it, then the games won since the last Reset: %2 Player 1&apos;s name and %3 total, %4 the other side&apos;s name and %5 total</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Siege insgesamt: %2 %3, %4 %5.</translation>
     </message>
 </context>
 <context>

@@ -78,57 +78,57 @@ Las opciones propias de Qt (-platform NOMBRE, -display NOMBRE, -style NOMBRE,
         <extracomment>One line of 121 px, the title
 ----------
 The window&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Contra la CPU!</translation>
     </message>
     <message>
         <source>CP Total</source>
         <extracomment>One line of 49 px, before the computer&apos;s number of games won</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Total CPU</translation>
     </message>
     <message>
         <source>1P total</source>
         <extracomment>One line of 49 px, before Player 1&apos;s number of games won</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Total J1</translation>
     </message>
     <message>
         <source>Player 1</source>
         <extracomment>One line of 49 px: a side&apos;s name, also whose turn it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 1</translation>
     </message>
     <message>
         <source>CPU</source>
         <extracomment>One line of 49 px: the computer&apos;s name, also whose turn it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>Return to Menu</source>
         <extracomment>Button 97 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volver al menú</translation>
     </message>
     <message>
         <source>Reset</source>
         <extracomment>Button 57 x 17 px: a new game with the totals cleared</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Again?</source>
         <extracomment>Button 65 x 17 px: a new game, the totals kept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Otra vez?</translation>
     </message>
     <message>
         <source>Player 1 Wins!</source>
         <extracomment>The result of a game, 65 x 33 px: two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Gana el jugador 1!</translation>
     </message>
     <message>
         <source>CP Wins!</source>
         <extracomment>The result of a game the computer won, 65 x 33 px: two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Gana la CPU!</translation>
     </message>
     <message>
         <source>Tie!</source>
         <extracomment>The result of a game with equal scores, 65 x 33 px: two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Empate!</translation>
     </message>
 </context>
 <context>
@@ -136,62 +136,62 @@ The window&apos;s title</extracomment>
     <message>
         <source>1P Versus 2P!</source>
         <extracomment>One line of 153 px, the title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡J1 contra J2!</translation>
     </message>
     <message>
         <source>2P total</source>
         <extracomment>One line of 49 px, before Player 2&apos;s number of games won</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Total J2</translation>
     </message>
     <message>
         <source>Player 1</source>
         <extracomment>One line of 49 px: a side&apos;s name, also whose turn it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 1</translation>
     </message>
     <message>
         <source>1P total</source>
         <extracomment>One line of 49 px, before Player 1&apos;s number of games won</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Total J1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <extracomment>One line of 49 px: a side&apos;s name, also whose turn it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 2</translation>
     </message>
     <message>
         <source>Again?</source>
         <extracomment>Button 65 x 17 px: a new game, the totals kept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Otra vez?</translation>
     </message>
     <message>
         <source>Return to Menu</source>
         <extracomment>Button 97 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volver al menú</translation>
     </message>
     <message>
         <source>Reset</source>
         <extracomment>Button 57 x 17 px: a new game with the totals cleared</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Player 1 Wins!</source>
         <extracomment>The result of a game, 65 x 33 px: two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Gana el jugador 1!</translation>
     </message>
     <message>
         <source>Player 2 Wins!</source>
         <extracomment>The result of a game, 65 x 33 px: two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Gana el jugador 2!</translation>
     </message>
     <message>
         <source>Tie!</source>
         <extracomment>The result of a game with equal scores, 65 x 33 px: two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Empate!</translation>
     </message>
     <message>
         <source>1 on 1!</source>
         <extracomment>The window&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Uno contra uno!</translation>
     </message>
 </context>
 <context>
@@ -288,77 +288,77 @@ The window&apos;s title</extracomment>
     <message>
         <source>Star</source>
         <extracomment>An item as a screen reader names it, alone and in the sentence telling an opening</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estrella</translation>
     </message>
     <message>
         <source>POW</source>
         <extracomment>An item as a screen reader names it, alone and in the sentence telling an opening</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>POW</translation>
     </message>
     <message>
         <source>Skull</source>
         <extracomment>An item as a screen reader names it, alone and in the sentence telling an opening</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calavera</translation>
     </message>
     <message>
         <source>Eye</source>
         <extracomment>An item as a screen reader names it, alone and in the sentence telling an opening</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ojo</translation>
     </message>
     <message>
         <source>Smile</source>
         <extracomment>An item as a screen reader names it, alone and in the sentence telling an opening</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sonrisa</translation>
     </message>
     <message>
         <source>Goomba</source>
         <extracomment>An item as a screen reader names it, alone and in the sentence telling an opening</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Goomba</translation>
     </message>
     <message>
         <source>%1 score</source>
         <extracomment>What a screen reader calls a side&apos;s score: %1 the side&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: puntos</translation>
     </message>
     <message>
         <source>%1 total</source>
         <extracomment>What a screen reader calls a side&apos;s number of games won: %1 the side&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: victorias</translation>
     </message>
     <message>
         <source>Box %1, open</source>
         <extracomment>What a screen reader calls an opened box: %1 its place, 1 to 5 along the upper row, 6 to 10 along the lower</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Caja %1, abierta</translation>
     </message>
     <message>
         <source>Box %1, closed</source>
         <extracomment>What a screen reader calls a closed box: %1 its place, 1 to 5 along the upper row, 6 to 10 along the lower</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Caja %1, cerrada</translation>
     </message>
     <message>
         <source>No item found yet</source>
         <extracomment>What a screen reader calls the area that shows the item found last, before any is found</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no se ha encontrado nada</translation>
     </message>
     <message>
         <source>Turn: %1</source>
         <extracomment>What a screen reader calls the turn label: %1 the side whose turn it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Turno: %1</translation>
     </message>
     <message>
         <source>%1 opens box %2: %3. %4 %5, %6 %7.</source>
         <extracomment>Told as a box is opened: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores now: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 abre la caja %2: %3. %4 %5, %6 %7.</translation>
     </message>
     <message>
         <source>%1 opens box %2: %3, for no points. %4 %5, %6 %7.</source>
         <extracomment>Told as a box is opened while the computer is to answer, which scores nothing: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 abre la caja %2: %3, sin puntos. %4 %5, %6 %7.</translation>
     </message>
     <message>
         <source>%1 Totals: %2 %3, %4 %5.</source>
         <extracomment>Told as a game ends: %1 the result as the screen shows it, then the games won since the last Reset: %2 Player 1&apos;s name and %3 total, %4 the other side&apos;s name and %5 total</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Victorias: %2 %3, %4 %5.</translation>
     </message>
 </context>
 <context>

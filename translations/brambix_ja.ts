@@ -76,57 +76,57 @@ Qt 自身のオプション（-platform 名前、-display 名前、-style 名前
         <extracomment>One line of 121 px, the title
 ----------
 The window&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VS COM！</translation>
     </message>
     <message>
         <source>CP Total</source>
         <extracomment>One line of 49 px, before the computer&apos;s number of games won</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>COM合計</translation>
     </message>
     <message>
         <source>1P total</source>
         <extracomment>One line of 49 px, before Player 1&apos;s number of games won</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1P合計</translation>
     </message>
     <message>
         <source>Player 1</source>
         <extracomment>One line of 49 px: a side&apos;s name, also whose turn it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤー1</translation>
     </message>
     <message>
         <source>CPU</source>
         <extracomment>One line of 49 px: the computer&apos;s name, also whose turn it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>COM</translation>
     </message>
     <message>
         <source>Return to Menu</source>
         <extracomment>Button 97 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>メニューに戻る</translation>
     </message>
     <message>
         <source>Reset</source>
         <extracomment>Button 57 x 17 px: a new game with the totals cleared</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>Again?</source>
         <extracomment>Button 65 x 17 px: a new game, the totals kept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>もう一回？</translation>
     </message>
     <message>
         <source>Player 1 Wins!</source>
         <extracomment>The result of a game, 65 x 33 px: two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤー1の勝ち！</translation>
     </message>
     <message>
         <source>CP Wins!</source>
         <extracomment>The result of a game the computer won, 65 x 33 px: two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>COMの勝ち！</translation>
     </message>
     <message>
         <source>Tie!</source>
         <extracomment>The result of a game with equal scores, 65 x 33 px: two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>引き分け！</translation>
     </message>
 </context>
 <context>
@@ -134,62 +134,62 @@ The window&apos;s title</extracomment>
     <message>
         <source>1P Versus 2P!</source>
         <extracomment>One line of 153 px, the title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1P対2P！</translation>
     </message>
     <message>
         <source>2P total</source>
         <extracomment>One line of 49 px, before Player 2&apos;s number of games won</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2P合計</translation>
     </message>
     <message>
         <source>Player 1</source>
         <extracomment>One line of 49 px: a side&apos;s name, also whose turn it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤー1</translation>
     </message>
     <message>
         <source>1P total</source>
         <extracomment>One line of 49 px, before Player 1&apos;s number of games won</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1P合計</translation>
     </message>
     <message>
         <source>Player 2</source>
         <extracomment>One line of 49 px: a side&apos;s name, also whose turn it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤー2</translation>
     </message>
     <message>
         <source>Again?</source>
         <extracomment>Button 65 x 17 px: a new game, the totals kept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>もう一回？</translation>
     </message>
     <message>
         <source>Return to Menu</source>
         <extracomment>Button 97 x 17 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>メニューに戻る</translation>
     </message>
     <message>
         <source>Reset</source>
         <extracomment>Button 57 x 17 px: a new game with the totals cleared</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>Player 1 Wins!</source>
         <extracomment>The result of a game, 65 x 33 px: two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤー1の勝ち！</translation>
     </message>
     <message>
         <source>Player 2 Wins!</source>
         <extracomment>The result of a game, 65 x 33 px: two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤー2の勝ち！</translation>
     </message>
     <message>
         <source>Tie!</source>
         <extracomment>The result of a game with equal scores, 65 x 33 px: two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>引き分け！</translation>
     </message>
     <message>
         <source>1 on 1!</source>
         <extracomment>The window&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1対1！</translation>
     </message>
 </context>
 <context>
@@ -286,77 +286,77 @@ The window&apos;s title</extracomment>
     <message>
         <source>Star</source>
         <extracomment>An item as a screen reader names it, alone and in the sentence telling an opening</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>スター</translation>
     </message>
     <message>
         <source>POW</source>
         <extracomment>An item as a screen reader names it, alone and in the sentence telling an opening</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>POW</translation>
     </message>
     <message>
         <source>Skull</source>
         <extracomment>An item as a screen reader names it, alone and in the sentence telling an opening</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ドクロ</translation>
     </message>
     <message>
         <source>Eye</source>
         <extracomment>An item as a screen reader names it, alone and in the sentence telling an opening</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>目玉</translation>
     </message>
     <message>
         <source>Smile</source>
         <extracomment>An item as a screen reader names it, alone and in the sentence telling an opening</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>スマイル</translation>
     </message>
     <message>
         <source>Goomba</source>
         <extracomment>An item as a screen reader names it, alone and in the sentence telling an opening</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>グンバ</translation>
     </message>
     <message>
         <source>%1 score</source>
         <extracomment>What a screen reader calls a side&apos;s score: %1 the side&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1の得点</translation>
     </message>
     <message>
         <source>%1 total</source>
         <extracomment>What a screen reader calls a side&apos;s number of games won: %1 the side&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1の勝利数</translation>
     </message>
     <message>
         <source>Box %1, open</source>
         <extracomment>What a screen reader calls an opened box: %1 its place, 1 to 5 along the upper row, 6 to 10 along the lower</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>箱%1、開いている</translation>
     </message>
     <message>
         <source>Box %1, closed</source>
         <extracomment>What a screen reader calls a closed box: %1 its place, 1 to 5 along the upper row, 6 to 10 along the lower</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>箱%1、閉じている</translation>
     </message>
     <message>
         <source>No item found yet</source>
         <extracomment>What a screen reader calls the area that shows the item found last, before any is found</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>まだ何も見つかっていません</translation>
     </message>
     <message>
         <source>Turn: %1</source>
         <extracomment>What a screen reader calls the turn label: %1 the side whose turn it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1の番</translation>
     </message>
     <message>
         <source>%1 opens box %2: %3. %4 %5, %6 %7.</source>
         <extracomment>Told as a box is opened: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores now: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1が箱%2を開けた：%3。%4 %5点、%6 %7点。</translation>
     </message>
     <message>
         <source>%1 opens box %2: %3, for no points. %4 %5, %6 %7.</source>
         <extracomment>Told as a box is opened while the computer is to answer, which scores nothing: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1が箱%2を開けた：%3、得点なし。%4 %5点、%6 %7点。</translation>
     </message>
     <message>
         <source>%1 Totals: %2 %3, %4 %5.</source>
         <extracomment>Told as a game ends: %1 the result as the screen shows it, then the games won since the last Reset: %2 Player 1&apos;s name and %3 total, %4 the other side&apos;s name and %5 total</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 勝利数：%2 %3勝、%4 %5勝。</translation>
     </message>
 </context>
 <context>
