@@ -59,10 +59,9 @@ class Match {
   void StartNewGame();
   void Reset();
 
-  Opponent Against() const { return opponent_; }
   const Board& GameBoard() const { return board_; }
   const Scoreboard& Scores() const { return scoreboard_; }
-  // The turn reads the second side only while the computer's answer is pending, against it.
+  // Against the computer the turn reads the second side only while its answer is pending.
   Side Turn() const { return scoreboard_.Turn(); }
 
  private:

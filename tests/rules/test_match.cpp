@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,11 @@ void PushComputerDraw(QueuedSource& source, BoxId box) {
   source.values.push_back(UForDraw(static_cast<int>(at - kComputerDrawTable.begin()) + 1));
 }
 
+QString NameOf(BoxId box) { return QString::fromLatin1(BoxName(box).data(), static_cast<qsizetype>(BoxName(box).size())); }
+
 BoxId BoxNamed(const QString& name) {
   for (BoxId box : kAllBoxes) {
-    if (name == QLatin1String(BoxName(box).data(), static_cast<qsizetype>(BoxName(box).size()))) return box;
+    if (name == NameOf(box)) return box;
   }
   throw std::invalid_argument("no box is called " + name.toStdString());
 }
@@ -63,7 +66,7 @@ QString ResultText(GameResult result) {
 QString Trace(const MatchStep& step, const Match& match) {
   QString opening = "nothing";
   if (const std::optional<Opening>& o = step.opening) {
-    opening = SideText(o->opener) + ' ' + BoxName(o->box).data();
+    opening = SideText(o->opener) + ' ' + NameOf(o->box);
     opening += o->scored ? QString(" %1/%2").arg(o->toOpener).arg(o->toOther) : QString(" for nothing");
   }
   if (step.answerDue) opening += " (answer due)";
