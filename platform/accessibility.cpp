@@ -3,16 +3,51 @@
 #include <QAccessibleWidget>
 
 #include "forms.h"
+#include "main_window.h"
 
 namespace brambix {
 namespace {
+
+// A screen of the game is a window to a screen reader, named by its title, and active while it
+// is shown in the active game window: the reader then speaks it as a window of its own.
+class ScreenInterface final : public QAccessibleWidget {
+ public:
+  explicit ScreenInterface(GameWindow* screen) : QAccessibleWidget(screen, QAccessible::Window) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return widget()->windowTitle();
+    return QAccessibleWidget::text(t);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (widget()->isVisible() && widget()->isActiveWindow()) state.active = true;
+    return state;
+  }
+};
+
+// The game's window only holds the screens: to a screen reader it is no window and has no name
+// of its own. Were it a window titled as the screen it shows, at the same place, a reader would
+// take each new screen for the window it already knows and say nothing; named, it would be
+// spoken before each screen when the window comes to the front.
+class HolderInterface final : public QAccessibleWidget {
+ public:
+  explicit HolderInterface(QWidget* window) : QAccessibleWidget(window, QAccessible::Client) {}
+
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? QString() : QAccessibleWidget::text(t);
+  }
+};
 
 QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
   if (className == QLatin1String(PictureImage::staticMetaObject.className())) {
     if (auto* picture = qobject_cast<PictureImage*>(object)) return new QAccessibleWidget(picture, QAccessible::Graphic);
   }
   if (className == QLatin1String(GameWindow::staticMetaObject.className())) {
-    if (auto* window = qobject_cast<GameWindow*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
+    if (auto* screen = qobject_cast<GameWindow*>(object)) return new ScreenInterface(screen);
+  }
+  if (className == QLatin1String(MainWindow::staticMetaObject.className())) {
+    if (auto* window = qobject_cast<MainWindow*>(object)) return new HolderInterface(window);
   }
   return nullptr;
 }

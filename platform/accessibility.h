@@ -4,8 +4,9 @@
 
 namespace brambix {
 
-// Makes every GameWindow a window to a screen reader, which then announces its title, and every
-// PictureImage an image read by its name. Safe to call more than once.
+// Makes the game's window and every screen in it (GameWindow) a window to a screen reader, which
+// then announces its title, and every PictureImage an image read by its name. Safe to call more
+// than once.
 void InstallGameAccessibility();
 
 }  // namespace brambix

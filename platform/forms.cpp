@@ -1,9 +1,9 @@
 #include "forms.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QStyle>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <cmath>
 #include <QPainter>
 #include <QSet>
@@ -153,7 +153,7 @@ PictureImage::PictureImage(QWidget* parent) : PictureControl(parent) {
 
 BoxButton::BoxButton(QWidget* parent) : PictureControl(parent) { setFocusPolicy(Qt::NoFocus); }
 
-GameWindow::GameWindow(const FormSpec& form, QWidget* parent) : QWidget(parent, Qt::Window) {
+GameWindow::GameWindow(const FormSpec& form, QWidget* parent) : QWidget(parent) {
   InstallGameAccessibility();
   setObjectName(ToQString(form.name));
   setWindowTitle(TranslatedText(form.name, form.title));
@@ -168,31 +168,30 @@ GameWindow::GameWindow(const FormSpec& form, QWidget* parent) : QWidget(parent, 
     if (control.kind == ControlKind::label) labels_.push_back(static_cast<QLabel*>(widget));
   }
   for (const KeySpec& key : form.keys) keys_.emplace(key.key, Button(key.button));
-  for (std::size_t i = 1; i < form.focusOrder.size(); ++i) {
-    setTabOrder(Button(form.focusOrder[i - 1]), Button(form.focusOrder[i]));
+  for (std::string_view name : form.focusOrder) focusOrder_.push_back(Button(name));
+  for (std::size_t i = 1; i < focusOrder_.size(); ++i) setTabOrder(focusOrder_[i - 1], focusOrder_[i]);
+  // Shown on its own, the screen has its first button focused.
+  if (QPushButton* first = FirstShownButton()) first->setFocus();
+}
+
+QPushButton* GameWindow::FirstShownButton() const {
+  for (QPushButton* button : focusOrder_) {
+    if (!button->isHidden() && button->isEnabled()) return button;
   }
-  // The first shown button of the order has the focus when the window is first shown.
-  for (std::string_view name : form.focusOrder) {
-    if (!Button(name)->isHidden()) {
-      Button(name)->setFocus();
-      break;
-    }
-  }
+  return nullptr;
 }
 
 void GameWindow::setVisible(bool visible) {
   QWidget::setVisible(visible);
-  // Measuring a text loads its font, which costs the first window a few milliseconds; done once
-  // the window is on the screen (showing maps it at once), it still comes before the first paint.
-  if (visible && !labelsFitted_) {
-    for (QLabel* label : labels_) KeepOnOneLine(*label);
-    labelsFitted_ = true;
-  }
+  // Shown on its own, the screen is on the screen now (showing maps it at once), and this still
+  // comes before its first paint. As a page, the game's window fits it once it is shown itself.
+  if (visible && isVisible()) FitLabels();
 }
 
-void GameWindow::HideAndRelease() {
-  hide();
-  destroy(true, true);
+void GameWindow::FitLabels() {
+  if (labelsFitted_) return;
+  for (QLabel* label : labels_) KeepOnOneLine(*label);
+  labelsFitted_ = true;
 }
 
 template <typename Widget>
@@ -219,11 +218,5 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 BoxButton* GameWindow::BoxControl(std::string_view name) const { return Control<BoxButton>(name, "box"); }
-
-void GameWindow::closeEvent(QCloseEvent* event) {
-  // Closing any window ends the game; the window itself stays until the program ends.
-  event->ignore();
-  emit closeRequested();
-}
 
 }  // namespace brambix

@@ -128,21 +128,24 @@ class BoxButton final : public PictureControl<QAbstractButton> {
   explicit BoxButton(QWidget* parent = nullptr);
 };
 
-// A window of the game: white, fixed size and place, its controls made from its layout.
-// Created once, on its first showing; `Load` runs then and `Activate` on every showing.
+// One screen of the game, made from its layout: white, of the game window's size, a page of
+// the game's one window (platform/main_window.h). Shown on its own, as tests do, it is a window
+// by itself. Made once, on its first showing; `Load` runs then and `Activate` on every showing.
 class GameWindow : public QWidget {
   Q_OBJECT
  public:
   explicit GameWindow(const FormSpec& form, QWidget* parent = nullptr);
 
   virtual void Load() {}
-  // Runs every time the window is shown.
+  // Runs every time the screen is shown.
   void Activate() { emit activated(); }
 
-  // Hides the window and gives its drawing memory back to the system: only one window is shown
-  // at a time, and each hidden one would otherwise keep a full window's worth of pixels. All of
-  // its state stays; showing it again makes a new native window.
-  void HideAndRelease();
+  // The first button of the focus order that is shown and enabled, or nullptr.
+  QPushButton* FirstShownButton() const;
+
+  // Lets the labels one line high reach as far as their texts, once: done when the screen is
+  // first on the screen, since measuring a text loads its font.
+  void FitLabels();
   void setVisible(bool visible) override;
 
   // The control of that name and kind; any other name stops the program, naming it.
@@ -153,16 +156,14 @@ class GameWindow : public QWidget {
 
  signals:
   void activated();
-  // The window's frame close control was used.
-  void closeRequested();
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  std::map<int, QPushButton*> keys_;  // the buttons the layout's keys press
-  std::vector<QLabel*> labels_;       // the layout's labels, fitted to their texts when first shown
+  std::map<int, QPushButton*> keys_;   // the buttons the layout's keys press
+  std::vector<QPushButton*> focusOrder_;
+  std::vector<QLabel*> labels_;        // the layout's labels, fitted to their texts when first shown
   bool labelsFitted_ = false;
 
   template <typename Widget>

@@ -1,9 +1,7 @@
 #pragma once
-// The ten windows of the game: each made on its first showing, then only hidden and shown.
+// The ten screens of the game, each made on its first showing and then kept, shown one at a
+// time as pages of the game's one window.
 
-#include <QMargins>
-#include <QPoint>
-#include <QRect>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,43 +10,43 @@
 
 #include "forms.h"
 #include "lifetime.h"
+#include "main_window.h"
 
 namespace brambix {
-
-// Where a window whose frame would stand at `frame` goes so that it lies within `available`:
-// moved, never resized, by as little as it takes. A window larger than the area keeps its
-// top-left corner (and with it its title bar) inside.
-QPoint FitWithin(const QRect& frame, const QRect& available);
 
 class WindowManager {
  public:
   using Factory = std::function<std::unique_ptr<GameWindow>()>;
 
+  // The game's window is made here, not yet shown; its frame close ends the program.
   explicit WindowManager(Lifetime& lifetime);
   ~WindowManager();
 
-  // The window of `form`, made by `factory` on first use. A form that names a control twice,
+  // The screen of `form`, made by `factory` on first use. A form that names a control twice,
   // or a focus order naming no button, stops the program here.
   void Register(const FormSpec& form, Factory factory);
 
-  // Makes the window on first use and runs its Load; shows it; runs its Activate.
-  // Nothing is shown once the program is ending.
+  // Makes the screen on first use and runs its Load; shows it in the game's window; runs its
+  // Activate. Nothing is shown once the program is ending.
   void Show(std::string_view name);
   void Hide(std::string_view name);
 
   bool Has(std::string_view name) const { return entries_.find(name) != entries_.end(); }
-  // The layout of a registered window. An unknown name stops the program, naming it.
+  // The layout of a registered screen. An unknown name stops the program, naming it.
   const FormSpec& Form(std::string_view name) const;
-  // The window if it has been made, else nullptr. An unknown name stops the program.
+  // The screen if it has been made, else nullptr. An unknown name stops the program.
   GameWindow* Find(std::string_view name) const;
-  // Makes the window (running its Load) without showing it.
+  // Makes the screen (running its Load) without showing it.
   GameWindow& Get(std::string_view name);
 
-  // Runs after a window is made and loaded: the shell wires its buttons here.
+  // Runs after a screen is made and loaded: the shell wires its buttons here.
   std::function<void(std::string_view name, GameWindow& window)> onCreated;
 
   int VisibleCount() const;
-  GameWindow* VisibleWindow() const;  // the one visible window, or nullptr
+  GameWindow* VisibleWindow() const;  // the one visible screen, or nullptr
+
+  MainWindow& Window() { return window_; }
+  const MainWindow& Window() const { return window_; }
 
  private:
   struct Entry {
@@ -57,15 +55,11 @@ class WindowManager {
     std::unique_ptr<GameWindow> window;
   };
   const Entry& EntryOf(std::string_view name) const;
-  // All windows share one place: where the last one shown stands now, moved by the player or not.
-  void Place(GameWindow& window);
-  void NotePlace(const GameWindow& window);
-  static QMargins FrameOf(const GameWindow& window);
 
   Lifetime& lifetime_;
+  // Made before the screens and gone after them: each screen leaves its page as it goes.
+  MainWindow window_;
   std::map<std::string, Entry, std::less<>> entries_;
-  QPoint place_;      // the client area's top-left corner on the screen
-  QMargins frame_;    // the window manager's frame around the client area, once known
 };
 
 }  // namespace brambix

@@ -1,5 +1,5 @@
 #pragma once
-// The whole game: its ten windows, made on first showing, and the navigation between them.
+// The whole game: its ten screens, made on first showing, and the navigation between them.
 
 #include "match_window.h"
 #include "navigation.h"
@@ -18,7 +18,7 @@ class Game {
   const WindowManager& Windows() const { return windows_; }
 
  private:
-  // Registers the ten windows; the navigator, made next, checks its table against them.
+  // Registers the ten screens; the navigator, made next, checks its table against them.
   WindowManager& RegisterWindows(Services& services);
 
   WindowManager windows_;

@@ -101,6 +101,16 @@ def item_in(text):
     return next((item for item in ITEMS if item.lower() in text.lower()), None)
 
 
+def showing_screens(app):
+    """The screens of the game showing: each a page of the game's one window (which only holds
+    them, with no name of its own) and a window to a screen reader, named by its title."""
+    windows = [window for window in app if window is not None and showing(window)]
+    if len(windows) > 1:
+        raise Fault(f"{len(windows)} windows of the game showing: {[window.name for window in windows]}")
+    return [screen for window in windows for screen in window
+            if screen is not None and showing(screen) and screen.getRole() == pyatspi.ROLE_FRAME]
+
+
 class NameWatch:
     """Every accessible-name change the game announces, and the name read at once, as a screen
     reader reads it on hearing the change (the event itself carries no name)."""
@@ -138,15 +148,15 @@ class Game:
         return next((app for app in desktop if app is not None and app.name == APP_NAME), None)
 
     def showing_windows(self):
-        return [window for window in self.app if window is not None and showing(window)]
+        return showing_screens(self.app)
 
     def wait_for_window(self, title, timeout):
-        """Waits until this is the one window showing; every window seen on the way is checked."""
+        """Waits until this is the one screen showing; every screen seen on the way is checked."""
         def alone():
-            windows = self.showing_windows()
-            for window in windows:
-                self._note(window)
-            return windows[0] if len(windows) == 1 and windows[0].name == title else None
+            screens = self.showing_windows()
+            for screen in screens:
+                self._note(screen)
+            return screens[0] if len(screens) == 1 and screens[0].name == title else None
         window = wait_until(timeout, f"window \"{title}\" alone on the screen", alone)
         log(f"window \"{title}\" read")
         return window

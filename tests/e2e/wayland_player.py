@@ -20,7 +20,7 @@ import re
 import sys
 import time
 
-from screen_reader_probe import APP_NAME, BOX_NAME, Fault, action_index, log, pump, showing, wait_until
+from screen_reader_probe import APP_NAME, BOX_NAME, Fault, action_index, log, pump, showing, showing_screens, wait_until
 
 from gi.repository import Atspi, Gio, GLib  # noqa: E402  (the probe asks for the versions)
 import pyatspi  # noqa: E402
@@ -155,10 +155,10 @@ class Player:
         return next((app for app in desktop if app is not None and app.name == APP_NAME), None)
 
     def wait_for_screen(self, title, timeout=8):
-        """Waits until the game shows one window, titled so."""
+        """Waits until the game shows one screen, titled so."""
         def alone():
-            windows = [window for window in self.app if window is not None and showing(window)]
-            return windows[0] if len(windows) == 1 and windows[0].name == title else None
+            screens = showing_screens(self.app)
+            return screens[0] if len(screens) == 1 and screens[0].name == title else None
         self.window = wait_until(timeout, f"the screen \"{title}\" alone", alone)
         log(f"screen \"{title}\"")
         return self.window

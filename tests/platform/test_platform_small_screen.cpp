@@ -29,7 +29,7 @@ class SmallScreenTest : public QObject {
     WindowManager windows(lifetime);
     windows.Register(kForm, [] { return std::make_unique<GameWindow>(kForm); });
     windows.Show("Frmonly");
-    GameWindow* window = windows.Find("Frmonly");
+    MainWindow* window = &windows.Window();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->size(), QSize(459, 406));  // moved, never resized
     const QRect frame = window->frameGeometry();

@@ -7,10 +7,14 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include "fakes.h"
 #include "forms.h"
 #include "twips.h"
+#include "main_window.h"
 #include "window_manager.h"
 
 using namespace brambix;
@@ -65,14 +69,20 @@ class WindowsTest : public QObject {
   }
 
   void windowIsWhiteFixedAndPlaced() {
-    GameWindow window(kPlainForm);
-    window.show();
+    Lifetime lifetime;
+    WindowManager windows(lifetime);
+    windows.Register(kPlainForm, [] { return std::make_unique<GameWindow>(kPlainForm); });
+    windows.Show("Frmplain");
+    MainWindow& window = windows.Window();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.objectName(), QString("Frmplain"));
     QCOMPARE(window.windowTitle(), QString("Plain!"));
     QCOMPARE(window.geometry(), QRect(84, 103, 459, 406));
     QCOMPARE(window.minimumSize(), window.maximumSize());
-    QCOMPARE(window.palette().color(QPalette::Window), QColor(Qt::white));
+    GameWindow* screen = windows.Find("Frmplain");
+    QCOMPARE(screen->objectName(), QString("Frmplain"));
+    QCOMPARE(screen->windowTitle(), QString("Plain!"));
+    QCOMPARE(screen->geometry(), QRect(QPoint(0, 0), window.size()));
+    QCOMPARE(screen->palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(window.grab().toImage().pixelColor(450, 400), QColor(Qt::white));
   }
 
@@ -259,34 +269,101 @@ class WindowsTest : public QObject {
     QCOMPARE(windows.VisibleWindow(), made);
   }
 
-  // The player moves a window; the next one shown stands where it was, whether it is shown
-  // before the moved one is hidden or after. Unmoved, every window keeps the layouts' place.
-  void windowsShareOnePlace_data() {
+  // Every screen is a page of one window, which keeps its place, moved by the player or not,
+  // whether the next screen is shown before the last one is hidden or after.
+  void screensArePagesOfOneWindow_data() {
     QTest::addColumn<bool>("showFirst");
     QTest::newRow("hidden, then the next shown") << false;
     QTest::newRow("the next shown, then hidden") << true;
   }
-  void windowsShareOnePlace() {
+  void screensArePagesOfOneWindow() {
     QFETCH(bool, showFirst);
     Lifetime lifetime;
     WindowManager windows(lifetime);
     windows.Register(kPlainForm, [] { return std::make_unique<GameWindow>(kPlainForm); });
     windows.Register(kTimesForm, [] { return std::make_unique<GameWindow>(kTimesForm); });
+    MainWindow& window = windows.Window();
     const auto goOn = [&](std::string_view from, std::string_view to) {
       if (showFirst) windows.Show(to);
       windows.Hide(from);
       if (!showFirst) windows.Show(to);
+      QCOMPARE(windows.VisibleWindow(), windows.Find(to));
+      QCOMPARE(window.windowTitle(), windows.Find(to)->windowTitle());
+      QCOMPARE(windows.Find(to)->window(), &window);
+      QCOMPARE(windows.Find(to)->windowHandle(), nullptr);  // no native window of its own
     };
     windows.Show("Frmplain");
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QWindow* native = window.windowHandle();
     goOn("Frmplain", "Frmtimes");
-    QCOMPARE(windows.Find("Frmtimes")->geometry().topLeft(), QPoint(84, 103));
-    windows.Find("Frmtimes")->move(140, 70);
-    const QRect moved = windows.Find("Frmtimes")->geometry();
+    QCOMPARE(window.geometry().topLeft(), QPoint(84, 103));
+    window.move(140, 70);
+    const QRect moved = window.geometry();
     QVERIFY(moved.topLeft() != QPoint(84, 103));
     goOn("Frmtimes", "Frmplain");
-    QCOMPARE(windows.Find("Frmplain")->geometry(), moved);
     goOn("Frmplain", "Frmtimes");
-    QCOMPARE(windows.Find("Frmtimes")->geometry(), moved);
+    QCOMPARE(window.geometry(), moved);
+    QCOMPARE(window.windowHandle(), native);
+    int shown = 0;
+    for (const QWidget* widget : QApplication::topLevelWidgets()) shown += widget->isVisible() ? 1 : 0;
+    QCOMPARE(shown, 1);
+  }
+
+  // A screen shown for the first time has the first shown button of its focus order focused;
+  // shown again, the button it had when it was left.
+  void focusOnShowing() {
+    Lifetime lifetime;
+    WindowManager windows(lifetime);
+    windows.Register(kPlainForm, [] { return std::make_unique<GameWindow>(kPlainForm); });
+    windows.Register(kTimesForm, [] { return std::make_unique<GameWindow>(kTimesForm); });
+    windows.Show("Frmplain");
+    QVERIFY(QTest::qWaitForWindowActive(&windows.Window()));
+    GameWindow* plain = windows.Find("Frmplain");
+    QCOMPARE(QApplication::focusWidget(), plain->Button("cmdfirst"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), plain->Button("cmdsecond"));
+    windows.Hide("Frmplain");
+    windows.Show("Frmtimes");
+    QCOMPARE(QApplication::focusWidget(), windows.Find("Frmtimes")->Button("cmdfirst"));
+    windows.Show("Frmplain");
+    windows.Hide("Frmtimes");
+    QCOMPARE(QApplication::focusWidget(), plain->Button("cmdsecond"));
+    // Tab stays among the buttons of the screen shown.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), plain->Button("cmdfirst"));
+  }
+
+  // A screen reader is told of each screen shown in the active window as of a window coming to
+  // the front, named by its title, before its focused button.
+  void screenReaderHearsEachScreenAsAWindow() {
+    Lifetime lifetime;
+    WindowManager windows(lifetime);
+    windows.Register(kPlainForm, [] { return std::make_unique<GameWindow>(kPlainForm); });
+    windows.Register(kTimesForm, [] { return std::make_unique<GameWindow>(kTimesForm); });
+    windows.Show("Frmplain");
+    QVERIFY(QTest::qWaitForWindowActive(&windows.Window()));
+    QPlatformAccessibility* accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(accessibility != nullptr);
+    accessibility->setActive(true);
+    told.clear();
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(&Hear);
+    windows.Hide("Frmplain");
+    windows.Show("Frmtimes");
+    windows.Show("Frmplain");
+    windows.Hide("Frmtimes");
+    QAccessible::installUpdateHandler(before);
+    accessibility->setActive(false);
+    QCOMPARE(told, (QStringList{"Plain! left", "Times! active", "Times!/First focused", "Times! left", "Plain! active",
+                                "Plain!/First focused"}));
+    QAccessibleInterface* screen = QAccessible::queryAccessibleInterface(windows.Find("Frmplain"));
+    QCOMPARE(screen->role(), QAccessible::Window);
+    QCOMPARE(screen->text(QAccessible::Name), QString("Plain!"));
+    QVERIFY(screen->state().active);
+    QVERIFY(!QAccessible::queryAccessibleInterface(windows.Find("Frmtimes"))->state().active);
+    // The window only holds the screens.
+    QAccessibleInterface* holder = QAccessible::queryAccessibleInterface(&windows.Window());
+    QCOMPARE(holder->role(), QAccessible::Client);
+    QCOMPARE(holder->text(QAccessible::Name), QString());
   }
 
   void windowMovesToFitTheScreen_data() {
@@ -330,14 +407,30 @@ class WindowsTest : public QObject {
     windows.Register(kPlainForm, [] { return std::make_unique<GameWindow>(kPlainForm); });
     windows.Show("Frmplain");
     QSignalSpy ending(&lifetime, &Lifetime::endingStarted);
-    QVERIFY(!windows.Find("Frmplain")->close());  // the window refuses to go...
-    QVERIFY(lifetime.Ending());                   // ...and the program ends instead
+    QVERIFY(!windows.Window().close());  // the window refuses to go...
+    QVERIFY(lifetime.Ending());          // ...and the program ends instead
     QCOMPARE(ending.count(), 1);
+    QVERIFY(windows.Window().isVisible());
     lifetime.EndProgram();
     QCOMPARE(ending.count(), 1);
     windows.Hide("Frmplain");
     windows.Show("Frmplain");  // nothing is shown once the program is ending
     QVERIFY(!windows.Find("Frmplain")->isVisible());
+  }
+
+ private:
+  // What a screen reader is told: windows coming to the front and buttons taking the focus.
+  static inline QStringList told;
+  static void Hear(QAccessibleEvent* event) {
+    QAccessibleInterface* target = event->accessibleInterface();
+    if (event->type() == QAccessible::StateChanged &&
+        static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().active) {
+      told << target->text(QAccessible::Name) + (target->state().active ? " active" : " left");
+    }
+    // Qt tells of a focus taken away as of one given: the focus is what is focused now.
+    if (event->type() == QAccessible::Focus && event->object() == QApplication::focusWidget()) {
+      told << target->parent()->text(QAccessible::Name) + "/" + target->text(QAccessible::Name) + " focused";
+    }
   }
 };
 

@@ -116,7 +116,7 @@ class RandomPlayer {
     if (window == nullptr) return;
     // The End! and the frame close are rare, so that most sequences play on for a long time.
     if (Chance(0.002)) {
-      window->close();
+      game_.Windows().Window().close();
       return;
     }
     QWidget* target = window;

@@ -42,10 +42,11 @@ class ShellFixture {
       // Connected ahead of the game's own routes, so a showing is logged before its Activate runs on.
       QObject::connect(&window, &GameWindow::activated, &window,
                        [this, &window] { shown.push_back({window.objectName(), Elapsed()}); });
-      // However the close came (the frame, Ctrl+Q), the window it was meant for.
-      QObject::connect(&window, &GameWindow::closeRequested, &window, [this, &window] { closed = &window; });
       wire(name, window);
     };
+    // However the close came (the frame, Ctrl+Q), the screen the window showed then.
+    QObject::connect(&windows.Window(), &MainWindow::closeRequested, &windows.Window(),
+                     [this] { closed = game.Windows().VisibleWindow(); });
     // The game's application-wide keys and double-click guard, as the program installs them.
     QCoreApplication::instance()->installEventFilter(&quitKey);
     QCoreApplication::instance()->installEventFilter(&doubleClickGuard);
@@ -65,7 +66,7 @@ class ShellFixture {
   std::vector<Shown> shown;   // every showing, in order
   std::vector<Heard> heard;   // every sound started, in order
   QStringList problems;       // what went wrong inside a pause, where a test cannot stop
-  GameWindow* closed = nullptr;  // the window last asked to close
+  GameWindow* closed = nullptr;  // the screen shown when the window was last asked to close
 
   double Elapsed() const { return fake.time.Seconds() - startedAt; }
   bool Ending() const { return fake.lifetime.Ending(); }
@@ -137,11 +138,11 @@ class ShellFixture {
     return CheckOneVisible("after a double click on " + control);
   }
 
-  // Closes the visible window by its frame.
+  // Closes the game's window by its frame, showing the visible screen.
   [[nodiscard]] bool CloseVisible() {
     GameWindow* window = game.Windows().VisibleWindow();
     if (window == nullptr) return Problem("no single window on screen to close");
-    window->close();
+    game.Windows().Window().close();
     return CheckOneVisible("after closing " + window->objectName());
   }
 
