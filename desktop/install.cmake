@@ -78,6 +78,15 @@ add_custom_command(OUTPUT ${icon_files}
                    COMMENT "Making the desktop icons"
                    VERBATIM)
 add_custom_target(brambix_icons ALL DEPENDS ${icon_files})
+# The game's window shows the same icon, one size of it built into the program; and its
+# window class and Wayland app id are the menu entry's name.
+set(BRAMBIX_WINDOW_ICON_SIZE 64)
+set_source_files_properties(${icon_dir}/${BRAMBIX_WINDOW_ICON_SIZE}.png PROPERTIES
+                            GENERATED TRUE QT_RESOURCE_ALIAS brambix.png)
+qt_add_resources(brambix brambix_window_icon PREFIX /icons BASE ${icon_dir}
+                 FILES ${icon_dir}/${BRAMBIX_WINDOW_ICON_SIZE}.png)
+add_dependencies(brambix brambix_icons)
+target_compile_definitions(brambix PRIVATE BRAMBIX_APP_ID="${BRAMBIX_APP_ID}")
 
 # --- manual page, changelog, copyright ---------------------------------------------------------
 # The date of this version's release, from the software-centre description, which the desktop

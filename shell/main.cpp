@@ -1,6 +1,7 @@
 // The Brambix Game!: ten boxes, two sides, one winner.
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -47,8 +48,12 @@ int main(int argc, char** argv) {
   }
   // The font list is made beside the window thread, ready when the first text is drawn.
   const std::jthread fontWarmUp(brambix::WarmUpFonts);
-  // Every window but one is hidden at any time; the game ends only by "The End!" or a frame close.
-  QApplication::setQuitOnLastWindowClosed(false);
+  // The menu entry's name: the Wayland app id and the X11 window class, which tie the window to
+  // its launcher; and the menu entry's icon, drawn by the same build step.
+  QGuiApplication::setDesktopFileName(QStringLiteral(BRAMBIX_APP_ID));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brambix.png")));
+  // Qt's quitting when the last window closes may stay: the game's one window refuses its frame
+  // close and ends the game through its Lifetime instead, so that never happens.
   // Without its pictures the game cannot be played: said before the first window, not at the first box.
   brambix::RequirePictures(brambix::MatchWindow::PictureFiles());
 
