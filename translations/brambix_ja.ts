@@ -116,12 +116,12 @@ The window&apos;s title</extracomment>
     <message>
         <source>Player 1 Wins!</source>
         <extracomment>The result of a game, 65 x 33 px: two lines</extracomment>
-        <translation>プレイヤー1の勝ち！</translation>
+        <translation>1P勝利！</translation>
     </message>
     <message>
         <source>CP Wins!</source>
         <extracomment>The result of a game the computer won, 65 x 33 px: two lines</extracomment>
-        <translation>COMの勝ち！</translation>
+        <translation>COM勝利！</translation>
     </message>
     <message>
         <source>Tie!</source>
@@ -174,12 +174,12 @@ The window&apos;s title</extracomment>
     <message>
         <source>Player 1 Wins!</source>
         <extracomment>The result of a game, 65 x 33 px: two lines</extracomment>
-        <translation>プレイヤー1の勝ち！</translation>
+        <translation>1P勝利！</translation>
     </message>
     <message>
         <source>Player 2 Wins!</source>
         <extracomment>The result of a game, 65 x 33 px: two lines</extracomment>
-        <translation>プレイヤー2の勝ち！</translation>
+        <translation>2P勝利！</translation>
     </message>
     <message>
         <source>Tie!</source>
