@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A whole game played by keyboard alone, by what Orca says of it.
 
-Usage: orca_game.py versus|two <orca-debug-file>
+Usage: orca_game.py versus|two <orca-debug-file> [language]
 
 Run beside the game and Orca on one X server (DISPLAY) and accessibility bus. From the menu it
 goes to "Versus CP!" by Return on "1 Player" (or to "1 on 1!" by Tab and Return), then opens boxes
@@ -9,12 +9,14 @@ by their digit keys, choosing only among the boxes that the speech has not yet t
 blind player would. It checks that the screen and its focused control were spoken, that each
 opening was spoken once, with what was found and scores that follow the rules, the computer's
 answer after the player's opening and no sooner than its pause allows, and that the result and
-the totals were spoken at the end. Against the computer it then hears "Again?"
-take the focus, plays it by Return and opens one box of the new game.
+the totals were spoken at the end. Against the computer it then hears "Again?" take the focus,
+plays it by Return and opens one box of the new game.
 
 Only the game's own texts are matched, anywhere in an utterance: what Orca adds around them
-("notification", role names) differs between its releases. Every wait is for an utterance itself,
-never for a fixed time. Exits 0 when everything holds; prints FAIL and exits 1 at the first fault.
+("notification", role names) differs between its releases. They stand in one table, WORDS, one
+entry a language ("en" unless the third argument names another). Every wait is for an utterance
+itself, never for a fixed time. Exits 0 when everything holds; prints FAIL and exits 1 at the
+first fault.
 """
 
 import datetime
@@ -23,18 +25,41 @@ import subprocess
 import sys
 import time
 
-# The game's own words, as the driver listens for them.
-POINTS = {"Star": (5, 0), "POW": (3, -2), "Skull": (-3, 0), "Eye": (-2, 0), "Smile": (1, 0), "Goomba": (0, 0)}
-OPENING = re.compile(r"(Player 1|Player 2|CPU) opens box (10|[1-9]): (\w+)(, for no points)?\. "
-                     r"Player 1 (-?\d+), (?:Player 2|CPU) (-?\d+)\.")
-ENDING = re.compile(r"(Player 1 Wins!|Player 2 Wins!|CP Wins!|Tie!) Totals: Player 1 (\d+), (?:Player 2|CPU) (\d+)\.")
-# Each screen the driver reaches: its title, and the control that has the focus when it is shown
-# (on a match screen the first shown button of its focus order; "Again?" is hidden until a game
-# ends). Both are spoken when the screen comes.
-SCREENS = {
-    "menu": ("The Game!", "1 Player"),
-    "versus": ("Versus CP!", "Reset"),
-    "two": ("1 on 1!", "Return to Menu"),
+
+class Words:
+    """The game's own words that the driver listens for, in one language. Sentences are written
+    as the game's translations write them, with %1, %2... where a name or a number goes."""
+
+    def __init__(self, *, screens, two_player, again, sides, results, items, opening, unscored_opening, ending):
+        self.screens = screens            # screen: (its title, the control focused when it is shown)
+        self.two_player = two_player      # the menu's button to "1 on 1!"
+        self.again = again
+        self.sides = sides                # mode: (first side's name, second side's name)
+        self.results = results            # mode: (first side wins, second side wins, tie)
+        self.items = items                # item: its points for the opener and for the other side
+        # Told as a box is opened: %1 the opener, %2 the box's place, %3 the item, %4 and %6 the
+        # sides' names (first side first), %5 and %7 their scores; unscored, while the computer's
+        # answer is pending.
+        self.opening, self.unscored_opening = opening, unscored_opening
+        # Told as a game ends: %1 the result, %2 and %4 the sides' names, %3 and %5 their totals.
+        self.ending = ending
+
+
+WORDS = {
+    "en": Words(
+        # On a match screen the focus is on the first shown button of its focus order ("Again?"
+        # is hidden until a game ends).
+        screens={"menu": ("The Game!", "1 Player"), "versus": ("Versus CP!", "Reset"),
+                 "two": ("1 on 1!", "Return to Menu")},
+        two_player="2 Player",
+        again="Again?",
+        sides={"versus": ("Player 1", "CPU"), "two": ("Player 1", "Player 2")},
+        results={"versus": ("Player 1 Wins!", "CP Wins!", "Tie!"), "two": ("Player 1 Wins!", "Player 2 Wins!", "Tie!")},
+        items={"Star": (5, 0), "POW": (3, -2), "Skull": (-3, 0), "Eye": (-2, 0), "Smile": (1, 0), "Goomba": (0, 0)},
+        opening="%1 opens box %2: %3. %4 %5, %6 %7.",
+        unscored_opening="%1 opens box %2: %3, for no points. %4 %5, %6 %7.",
+        ending="%1 Totals: %2 %3, %4 %5.",
+    ),
 }
 COMPUTER_PAUSE = 1.0
 
@@ -73,12 +98,54 @@ class Fault(Exception):
     pass
 
 
+def one_of(texts):
+    return "|".join(re.escape(text) for text in sorted(texts, key=len, reverse=True))
+
+
+def literal(text):
+    return re.compile(re.escape(text))
+
+
+class Said:
+    """What a Sentence found: the words said, which of its forms they took (0 for the first), and
+    the numbered parts."""
+
+    def __init__(self, match, form):
+        self.text, self.form = match.group(0), form
+        self._match = match
+
+    def part(self, number):
+        return self._match.group(f"p{number}")
+
+
+class Sentence:
+    """One thing the game says, found anywhere in an utterance, in any of its forms. `parts` gives
+    a pattern for each numbered part (%1, %2...) of the forms; translations may put them in any
+    order."""
+
+    def __init__(self, forms, parts):
+        self.regexes = []
+        for form in forms:
+            pieces = re.split(r"%(\d)", form)
+            self.regexes.append(re.compile("".join(
+                re.escape(piece) if i % 2 == 0 else f"(?P<p{piece}>{parts[int(piece)]})"
+                for i, piece in enumerate(pieces))))
+        self.pattern = " or ".join(regex.pattern for regex in self.regexes)
+
+    def search(self, text):
+        for form, regex in enumerate(self.regexes):
+            match = regex.search(text)
+            if match:
+                return Said(match, form)
+        return None
+
+
 class Heard:
     """One utterance: when it was said (Orca's stamp, or where it gives none the moment it was
-    read, which is later still), its place among all utterances, and what matched in it."""
+    read, which is later still), its place among all utterances, and what was found in it."""
 
-    def __init__(self, when, index, match):
-        self.when, self.index, self.match = when, index, match
+    def __init__(self, when, index, found):
+        self.when, self.index, self.found = when, index, found
 
 
 class Speech:
@@ -117,8 +184,9 @@ class Speech:
         return len(self.heard)
 
     def wait_for(self, what, since, timeout, *patterns):
-        """Waits until every pattern has been found in an utterance heard after `since`; gives
-        back, for each in order, the first utterance it was found in."""
+        """Waits until every pattern (a regular expression or a Sentence) has been found in an
+        utterance heard after `since`; gives back, for each in order, the first utterance it was
+        found in."""
         deadline = time.monotonic() + timeout
         while True:
             self._read()
@@ -137,65 +205,76 @@ class Speech:
         return sum(1 for _, said in self.heard if pattern.search(said))
 
 
-def literal(text):
-    return re.compile(re.escape(text))
-
-
 def key(name):
     subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
     log(f"key {name}")
 
 
-def expect_screen(speech, since, screen):
-    """The screen's title and its focused control, spoken once the screen has come."""
-    title, focused = SCREENS[screen]
-    speech.wait_for(f"the screen \"{title}\"", since, SOON, literal(title), literal(focused))
-    log(f"\"{title}\" was spoken, with its focused control \"{focused}\"")
-
-
 class Game:
-    """The scores as the rules make them from the finds that were spoken."""
+    """The scores as the rules make them from the finds that were spoken, and the sentences that
+    tell them."""
 
-    def __init__(self, versus):
-        self.versus = versus
-        self.other = "CPU" if versus else "Player 2"
-        self.scores = {"Player 1": 0, self.other: 0}
-        self.totals = {"Player 1": 0, self.other: 0}
+    def __init__(self, words, mode):
+        self.words = words
+        self.versus = mode == "versus"
+        self.first, self.other = words.sides[mode]
+        self.results = words.results[mode]
+        self.totals = {self.first: 0, self.other: 0}
+        self.new_game()
+
+    def new_game(self):
+        self.scores = {self.first: 0, self.other: 0}
         self.open = set()
-        self.turn = "Player 1"
+        self.turn = self.first
 
-    def opened(self, match):
-        opener, place, item, unscored, first, second = match.groups()
-        place = int(place)
-        if item not in POINTS:
-            raise Fault(f"a box held \"{item}\", which is no item of the game")
+    def opening(self, openers, place=None):
+        """The telling of an opening by one of `openers`, of the box at `place` or of any."""
+        words = self.words
+        return Sentence((words.opening, words.unscored_opening), {
+            1: one_of(openers), 2: str(place) if place else "10|[1-9]", 3: one_of(words.items),
+            4: re.escape(self.first), 5: r"-?\d+", 6: re.escape(self.other), 7: r"-?\d+"})
+
+    def ending(self):
+        return Sentence((self.words.ending,), {
+            1: one_of(self.results), 2: re.escape(self.first), 3: r"\d+", 4: re.escape(self.other), 5: r"\d+"})
+
+    def opened(self, said):
+        opener, place, item = said.part(1), int(said.part(2)), said.part(3)
         if place in self.open:
             raise Fault(f"box {place} was told opened twice")
         if opener != self.turn:
             raise Fault(f"{opener} opened box {place} on {self.turn}'s turn")
         self.open.add(place)
-        if not unscored:
-            mine, theirs = POINTS[item]
-            other = self.other if opener == "Player 1" else "Player 1"
+        if said.form == 0:
+            mine, theirs = self.words.items[item]
+            other = self.other if opener == self.first else self.first
             self.scores[opener] += mine
             self.scores[other] += theirs
             self.turn = other
-        told = {"Player 1": int(first), self.other: int(second)}
+        told = {self.first: int(said.part(5)), self.other: int(said.part(7))}
         if told != self.scores:
             raise Fault(f"after {opener}'s {item} the scores were told as {told}, the rules make them {self.scores}")
 
-    def ended(self, match):
-        result, first, second = match.groups()
-        mine, theirs = self.scores["Player 1"], self.scores[self.other]
-        expected = "Tie!" if mine == theirs else "Player 1 Wins!" if mine > theirs else \
-            ("CP Wins!" if self.versus else "Player 2 Wins!")
+    def ended(self, said):
+        result = said.part(1)
+        mine, theirs = self.scores[self.first], self.scores[self.other]
+        first_wins, other_wins, tie = self.results
+        expected = tie if mine == theirs else first_wins if mine > theirs else other_wins
         if result != expected:
             raise Fault(f"the result was told as \"{result}\" at {mine} to {theirs}, expected \"{expected}\"")
-        if result != "Tie!":
-            self.totals["Player 1" if mine > theirs else self.other] += 1
-        told = {"Player 1": int(first), self.other: int(second)}
+        if result != tie:
+            self.totals[self.first if mine > theirs else self.other] += 1
+        told = {self.first: int(said.part(3)), self.other: int(said.part(5))}
         if told != self.totals:
             raise Fault(f"the totals were told as {told}, expected {self.totals}")
+
+
+def expect_screen(speech, since, words, screen):
+    """The screen's title and its focused control, spoken once the screen has come."""
+    title, focused = words.screens[screen]
+    deadline = MENU_DEADLINE if screen == "menu" else SOON
+    speech.wait_for(f"the screen \"{title}\"", since, deadline, literal(title), literal(focused))
+    log(f"\"{title}\" was spoken, with its focused control \"{focused}\"")
 
 
 def open_box(speech, game, place):
@@ -204,28 +283,22 @@ def open_box(speech, game, place):
     since = speech.mark()
     pressed = time_of_day()
     key(str(place % 10))
-    pattern = re.compile(rf"(Player 1|Player 2) opens box {place}: .*")
-    (said,) = speech.wait_for(f"the opening of box {place}", since, SOON, pattern)
-    match = OPENING.search(said.match.group(0))
-    if not match:
-        raise Fault(f"the opening of box {place} was told as \"{said.match.group(0)}\"")
+    players = (game.first,) if game.versus else (game.first, game.other)
+    (said,) = speech.wait_for(f"the opening of box {place}", since, SOON, game.opening(players, place))
     log(f"told {seconds_from(pressed, said.when):.2f}s after its key")
-    game.opened(match)
+    game.opened(said.found)
     if game.versus and len(game.open) < 10:
-        (answer,) = speech.wait_for("the computer's answer", since, SOON, re.compile(r"CPU opens box .*"))
-        match = OPENING.search(answer.match.group(0))
-        if not match:
-            raise Fault(f"the computer's answer was told as \"{answer.match.group(0)}\"")
+        (answer,) = speech.wait_for("the computer's answer", since, SOON, game.opening((game.other,)))
         # Told together or the wrong way round, the answer came without its pause.
         if answer.index <= said.index:
             raise Fault(f"the computer's answer was told before the player's opening or with it: "
-                        f"\"{answer.match.group(0)}\"")
+                        f"\"{answer.found.text}\"")
         after_key = seconds_from(pressed, answer.when)
         log(f"the computer's answer told {after_key:.2f}s after the key")
         if after_key <= COMPUTER_PAUSE:
             raise Fault(f"the computer's answer was told {after_key:.2f}s after the player's key, "
                         f"within its {COMPUTER_PAUSE:g}-second pause")
-        game.opened(match)
+        game.opened(answer.found)
     return since
 
 
@@ -234,48 +307,44 @@ def play_to_the_end(speech, game):
     while len(game.open) < 10:
         place = min(set(range(1, 11)) - game.open)
         since = open_box(speech, game, place)
-    (ending,) = speech.wait_for("the end of the game", since, SOON, ENDING)
-    game.ended(ending.match)
-    log(f"game over: {ending.match.group(0)}")
+    (ending,) = speech.wait_for("the end of the game", since, SOON, game.ending())
+    game.ended(ending.found)
+    log(f"game over: {ending.found.text}")
     for place in range(1, 11):
-        told = speech.count(re.compile(rf"opens box {place}: "))
+        told = speech.count(game.opening((game.first, game.other), place))
         if told != 1:
             raise Fault(f"the opening of box {place} was told {told} times, expected once")
 
 
 def main():
     mode, orca_log = sys.argv[1], sys.argv[2]
-    versus = mode == "versus"
+    words = WORDS[sys.argv[3] if len(sys.argv) > 3 else "en"]
     speech = Speech(orca_log)
-    since = speech.mark()
-    title, focused = SCREENS["menu"]
-    speech.wait_for("the menu", since, MENU_DEADLINE, literal(title), literal(focused))
-    log(f"\"{title}\" was spoken, with its focused control \"{focused}\"")
+    expect_screen(speech, speech.mark(), words, "menu")
 
     since = speech.mark()
-    if not versus:
+    if mode == "two":
         key("Tab")
-        speech.wait_for("the focus on \"2 Player\"", since, SOON, literal("2 Player"))
+        speech.wait_for(f"the focus on \"{words.two_player}\"", since, SOON, literal(words.two_player))
         since = speech.mark()
     key("Return")
-    expect_screen(speech, since, mode)
+    expect_screen(speech, since, words, mode)
 
-    game = Game(versus)
+    game = Game(words, mode)
     since = speech.mark()  # "Again?" is named nowhere before the game's end
     play_to_the_end(speech, game)
 
-    if versus:
+    if game.versus:
         # The game's end gives "Again?" the focus: Return plays again, and "Again?" hides, which
-        # gives "Reset" the focus: said, the new game has begun.
-        speech.wait_for("the focus on \"Again?\"", since, SOON, literal("Again?"))
+        # gives the screen's first button the focus: said, the new game has begun.
+        speech.wait_for(f"the focus on \"{words.again}\"", since, SOON, literal(words.again))
         since = speech.mark()
         key("Return")
-        speech.wait_for("the focus on \"Reset\" in the new game", since, SOON, literal("Reset"))
-        game.scores = {"Player 1": 0, "CPU": 0}
-        game.open = set()
-        game.turn = "Player 1"
+        focused = words.screens["versus"][1]
+        speech.wait_for(f"the focus on \"{focused}\" in the new game", since, SOON, literal(focused))
+        game.new_game()
         open_box(speech, game, 1)
-        log("a new game after \"Again?\": box 1 told opened with fresh scores")
+        log(f"a new game after \"{words.again}\": box 1 told opened with fresh scores")
 
 
 if __name__ == "__main__":
