@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QtEndian>
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -105,11 +106,13 @@ std::optional<QString> DecodeBmp(const QByteArray& bytes, QImage& image) {
   }
   // The sides as Qt will draw them, known before any pixel is decoded (a top-down picture's
   // height comes negative, as its header gives it).
+  // Both must be within the window: for some header sizes Qt reads the sides otherwise.
   const QSize size = reader.size();
-  const int height = std::abs(size.height());
-  if (size.width() <= 0 || size.width() > kWidestPicture || height > kTallestPicture) {
+  const qint64 width = std::max<qint64>(size.width(), header->width);
+  const qint64 height = std::max<qint64>(std::abs(size.height()), header->height < 0 ? -header->height : header->height);
+  if (size.width() <= 0 || width > kWidestPicture || height > kTallestPicture) {
     return QStringLiteral("is %1 x %2 pixels, larger than the game's window (%3 x %4)")
-        .arg(size.width())
+        .arg(width)
         .arg(height)
         .arg(kWidestPicture)
         .arg(kTallestPicture);
