@@ -10,7 +10,9 @@ namespace brambix {
 std::filesystem::path SoundModuleBesideProgram() {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  // Without /proc the module is looked for by its bare name, and not found: the game is silent.
+  // Without /proc the program's folder is unknown: the bare name is handed to dlopen, which then
+  // looks for the module along the library path (LD_LIBRARY_PATH, the system's folders), not
+  // beside the program. Where it is not found there either, the game is silent and says so.
   return error ? std::filesystem::path(kSoundModuleName) : program.parent_path() / kSoundModuleName;
 }
 

@@ -11,11 +11,13 @@ readonly VERSION=$4
 
 USAGE_LINE="Usage: brambix [options]"
 
-# Runs the program to its end with these arguments; fills OUT, ERR and STATUS.
+# Runs the program to its end with these arguments, and RUN_ENV's changes to its environment;
+# fills OUT, ERR and STATUS.
+RUN_ENV=()
 run_to_end() {
   local out_file=$SHOT_DIR/out err_file=$SHOT_DIR/err
   STATUS=0
-  (cd "$RUN_DIR" && SDL_AUDIODRIVER=dummy timeout 10 ./brambix "$@") </dev/null >"$out_file" 2>"$err_file" || STATUS=$?
+  (cd "$RUN_DIR" && env "${RUN_ENV[@]}" SDL_AUDIODRIVER=dummy timeout 10 ./brambix "$@") </dev/null >"$out_file" 2>"$err_file" || STATUS=$?
   OUT=$(cat "$out_file") ERR=$(cat "$err_file")
 }
 
@@ -94,6 +96,12 @@ for language in de fr es it pt_BR pl ru ja he; do
     || fail "LANGUAGE=$language brambix --help is not the translated help: [$OUT]"
   log "ok: LANGUAGE=$language brambix --help"
 done
+# A platform Qt cannot start is named, with what Qt said of it.
+nonesuch='line:brambix: Qt cannot start the platform "nonesuch" to show the game on: Could not find the Qt platform plugin "nonesuch" in ""'
+expect_run "-platform nonesuch" yes     1      empty    "$nonesuch"
+RUN_ENV=(QT_QPA_PLATFORM=nonesuch)
+expect_run ""                 yes     1      empty    "$nonesuch"
+RUN_ENV=()
 expect_game ""
 expect_game "--mute"
 # Qt's own options reach Qt.

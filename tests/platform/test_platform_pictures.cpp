@@ -233,6 +233,20 @@ class PicturesTest : public QObject {
     QVERIFY(QDir().rmdir("Eye.bmp"));
   }
 
+  // A folder deleted under the running game has no name left for Qt: the message still names it.
+  void aDeletedWorkingFolderIsNamedAsSuch() {
+    const QString gone = dir_.filePath("gone");
+    QVERIFY(QDir().mkdir(gone));
+    QVERIFY(QDir::setCurrent(gone));
+    QVERIFY(QDir().rmdir(gone));
+    QStringList errors;
+    RequirePictures({"block.bmp"}, [&](const QString& message) { errors << message; });
+    QVERIFY(QDir::setCurrent(dir_.path()));
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.front().contains(QStringLiteral("\"%1\", which has been deleted").arg(gone)),
+             qPrintable(errors.front()));
+  }
+
   void brokenPictureIsAnErrorNamingTheFile_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("present");
