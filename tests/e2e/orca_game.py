@@ -14,16 +14,20 @@ plays it by Return and opens one box of the new game.
 
 Only the game's own texts are matched, anywhere in an utterance: what Orca adds around them
 ("notification", role names) differs between its releases. They stand in one table, WORDS, one
-entry a language ("en" unless the third argument names another). Every wait is for an utterance
+entry a language ("en" unless the third argument names another); a language the table lacks is
+heard in the game's own translation of the English, translations/brambix_<language>.ts. Every wait is for an utterance
 itself, never for a fixed time. Exits 0 when everything holds; prints FAIL and exits 1 at the
 first fault.
 """
 
 import datetime
+import pathlib
 import re
 import subprocess
 import sys
 import time
+
+from game_texts import Texts
 
 
 class Words:
@@ -61,6 +65,33 @@ WORDS = {
         ending="%1 Totals: %2 %3, %4 %5.",
     ),
 }
+TRANSLATIONS = pathlib.Path(__file__).resolve().parent.parent.parent / "translations"
+
+
+def words_in(language):
+    """The words of `language`: the table's, or the English ones as the game's translation into
+    that language gives them (each in the context of its window, the sentences and items in the
+    match window's)."""
+    if language in WORDS:
+        return WORDS[language]
+    texts = Texts(TRANSLATIONS / f"brambix_{language}.ts")
+    english, match = WORDS["en"], "brambix::MatchWindow"
+    window = {"menu": "Frmmenu", "versus": "Frm1P", "two": "Frm2P"}
+    return Words(
+        screens={screen: (texts(window[screen], title), texts(window[screen], focused))
+                 for screen, (title, focused) in english.screens.items()},
+        two_player=texts("Frmmenu", english.two_player),
+        again=texts("Frm1P", english.again),
+        sides={mode: tuple(texts(window[mode], side) for side in sides) for mode, sides in english.sides.items()},
+        results={mode: tuple(texts(window[mode], result) for result in results)
+                 for mode, results in english.results.items()},
+        items={texts(match, item): points for item, points in english.items.items()},
+        opening=texts(match, english.opening),
+        unscored_opening=texts(match, english.unscored_opening),
+        ending=texts(match, english.ending),
+    )
+
+
 COMPUTER_PAUSE = 1.0
 
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)")
@@ -318,7 +349,7 @@ def play_to_the_end(speech, game):
 
 def main():
     mode, orca_log = sys.argv[1], sys.argv[2]
-    words = WORDS[sys.argv[3] if len(sys.argv) > 3 else "en"]
+    words = words_in(sys.argv[3] if len(sys.argv) > 3 else "en")
     speech = Speech(orca_log)
     expect_screen(speech, speech.mark(), words, "menu")
 
