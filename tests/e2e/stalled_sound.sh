@@ -7,7 +7,7 @@
 #   fifo-unread    the same pipe, which nobody ever reads: the device never opens
 #   silent-server  a sound server that accepts the connection and never answers; a whole
 #                  short session plays silently and "The End!" ends it
-#   long-level     a level sound of 60 s, on a working output: cut at 5 s, and a close during it
+#   long-level     a level sound of 60 s, on a working output: cut at 5 s, and Ctrl+Q during it
 #                  ends the game at once
 
 # shellcheck source=e2e_lib.sh source-path=SCRIPTDIR
@@ -147,7 +147,12 @@ PY
     wait_for_window "The Game!" 2
     click cmd1P
     sleep 2
-    expect_close_ends_at_once "The Game!"
+    # This time the quit key, which the window hears during the sound as it hears the frame.
+    window=$(visible_window_id "The Game!")
+    [[ -n $window ]] || fail "\"The Game!\" is not on the screen during the sound"
+    xdotool windowfocus --sync "$window" key ctrl+q
+    wait_for_exit 1
+    expect_clean_exit
     ;;
   *) fail "no case $CASE" ;;
 esac
