@@ -7,9 +7,10 @@ The game is read and its buttons and boxes pressed through the accessibility bus
 moved and closed through the compositor's remote-desktop interface, as a player's keys and
 pointer would: Super and a drag moves it, Alt+F4 closes it (the compositor then sends the window
 its close request). Where the window stands is read from the game's protocol log: the compositor
-tells the game where the pointer is on its window, and the player knows where the pointer is.
+tells the game where the pointer is on its window, and the player adds up where it moved it.
 
-  session      from "Inc." to "The End!" through all ten screens, the window moved on the menu
+  session      from "Inc." to "The End!" through all ten screens, the window moved on "Inc."
+               and found where it was moved on every screen after it
   close-menu   the close on the menu
   close-pause  the close during the computer's one-second pause after the player's pick
 For the two closes, the moment the close was sent is printed last, in nanoseconds since the epoch.
@@ -20,7 +21,8 @@ import re
 import sys
 import time
 
-from screen_reader_probe import APP_NAME, BOX_NAME, Fault, action_index, log, pump, showing, showing_screens, wait_until
+from screen_reader_probe import (APP_NAME, BOX_NAME, Fault, action_index, log, pump, showing, showing_screens,
+                                 wait_until)
 
 from gi.repository import Atspi, Gio, GLib  # noqa: E402  (the probe asks for the versions)
 import pyatspi  # noqa: E402
@@ -33,12 +35,13 @@ KEY_ALT, KEY_SUPER, KEY_F4 = 0xFFE9, 0xFFEB, 0xFFC1
 BUTTON_LEFT = 0x110
 SCREEN = (1024, 768)  # the compositor's virtual monitor, as wayland_lib.sh starts it
 
-# The whole session: each screen in turn and what the player does there, None where the screen
-# goes on by itself. "box" opens the first closed box and waits for the answer.
+# The whole session: each screen in turn and what the player does there, nothing where the screen
+# goes on by itself. "box" opens a box (and against the computer waits for its answer), "move"
+# drags the window.
 SESSION = [
-    ("Inc.", []),
+    ("Inc.", ["move"]),
     ("Welcome to...", []),
-    ("The Game!", ["move", "Help"]),
+    ("The Game!", ["Help"]),
     ("Instructions", ["Next"]),
     ("Items", ["Leave"]),
     ("The Game!", ["1 Player"]),
@@ -66,7 +69,7 @@ class Compositor:
         self._session_call("Start")
         # The session's pointer comes into being with its first motion: to the screen's top left
         # corner, where the compositor stops it, and from there to the middle of the screen, where
-        # the window is put. The player then knows where it is.
+        # the window is put. From there on the player adds up the motions it makes.
         self.pointer = (0.0, 0.0)
         self.move_pointer(-10 * SCREEN[0], -10 * SCREEN[1])
         self.pointer = (0.0, 0.0)
@@ -107,29 +110,42 @@ class Compositor:
 
 
 class ProtocolLog:
-    """The game's protocol log as it grows: where the compositor says the pointer is on the window."""
+    """The game's protocol log as it grows: the title it last gave its window, and where the
+    compositor last said the pointer is on the window."""
 
     # Motions only: the compositor tells where a pointer enters a window to the pixel, but where it
     # moves to exactly.
-    POINTER = re.compile(r"wl_pointer[@#]\d+\.motion\(\d+, (-?[\d.]+), (-?[\d.]+)\)")
+    POINTER = re.compile(rb"wl_pointer[@#]\d+\.motion\(\d+, (-?[\d.]+), (-?[\d.]+)\)")
+    TITLE = re.compile(rb'xdg_toplevel[@#]\d+\.set_title\("(.*)"\)$', re.MULTILINE)
 
     def __init__(self, path):
         self.path = path
         self.offset = 0
+        self.title = None
 
-    def skip_to_end(self):
-        with open(self.path, "rb") as file:
-            self.offset = file.seek(0, 2)
-
-    def last_pointer(self):
-        """The pointer's last place on the game's window written since the last look, or None."""
+    def _read(self):
+        """The lines written whole since the last read."""
         with open(self.path, "rb") as file:
             file.seek(self.offset)
-            text = file.read().decode("utf-8", "replace")
-        complete = text[:text.rfind("\n") + 1]
-        self.offset += len(complete.encode("utf-8", "replace"))
-        places = self.POINTER.findall(complete)
+            text = file.read()
+        text = text[:text.rfind(b"\n") + 1]
+        self.offset += len(text)
+        titles = self.TITLE.findall(text)
+        if titles:
+            self.title = titles[-1].decode("utf-8", "replace")
+        return text
+
+    def skip_to_end(self):
+        self._read()
+
+    def last_pointer(self):
+        """The pointer's last place on the game's window written since the last read, or None."""
+        places = self.POINTER.findall(self._read())
         return (float(places[-1][0]), float(places[-1][1])) if places else None
+
+    def last_title(self):
+        self._read()
+        return self.title
 
 
 class Player:
@@ -155,11 +171,16 @@ class Player:
         return next((app for app in desktop if app is not None and app.name == APP_NAME), None)
 
     def wait_for_screen(self, title, timeout=8):
-        """Waits until the game shows one screen, titled so."""
+        """Waits until the game shows one screen, titled so on the accessibility bus and to the
+        compositor."""
         def alone():
             screens = showing_screens(self.app)
             return screens[0] if len(screens) == 1 and screens[0].name == title else None
-        self.window = wait_until(timeout, f"the screen \"{title}\" alone", alone)
+        try:
+            self.window = wait_until(timeout, f"the screen \"{title}\" alone", alone)
+        except Fault as fault:
+            raise Fault(f"{fault}; showing: {[screen.name for screen in showing_screens(self.app)]}") from None
+        wait_until(1, f"the title \"{title}\" given to the compositor", lambda: self.protocol.last_title() == title)
         log(f"screen \"{title}\"")
         return self.window
 
@@ -195,8 +216,8 @@ class Player:
         return [box for box in self.controls(BUTTON) if BOX_NAME.fullmatch(box.name or "")
                 and box.name.endswith(", open")]
 
-    def open_first_box(self):
-        """Presses the first closed box; gives back when it was pressed, once it reads open."""
+    def open_a_box(self):
+        """Presses a box of a fresh board; gives back when it was pressed, once it reads open."""
         boxes = [box for box in self.controls(BUTTON) if BOX_NAME.fullmatch(box.name or "")]
         if len(boxes) != 10 or self.open_boxes():
             raise Fault(f"a fresh board reads {[box.name for box in boxes]}")
@@ -235,8 +256,15 @@ def shown(place):
 
 
 def play_session(player):
+    moved_to = None
     for title, steps in SESSION:
         player.wait_for_screen(title)
+        if moved_to is not None:
+            place = player.window_place()
+            if not same_place(place, moved_to):
+                raise Fault(f"\"{title}\" stands at {shown(place)}, not where the window was moved to, "
+                            f"{shown(moved_to)}")
+            log(f"\"{title}\" stands where the window was moved to")
         for step in steps:
             if step == "move":
                 before = player.window_place()
@@ -247,10 +275,10 @@ def play_session(player):
                     raise Fault(f"the window dragged by {MOVE} went from {shown(before)} to {shown(moved_to)}")
                 log(f"the window dragged by {MOVE}")
             elif step == "box":
-                player.open_first_box()
+                player.open_a_box()
                 if title == "Versus CP!":
                     wait_until(3, "the computer's answer", lambda: len(player.open_boxes()) == 2)
-                log(f"{len(player.open_boxes())} boxes open")
+                log(f"boxes open: {len(player.open_boxes())}")
             else:
                 player.press_button(step)
 
@@ -263,7 +291,7 @@ def close_in_pause(player):
     close_on_menu(player)
     player.press_button("1 Player")
     player.wait_for_screen("Versus CP!")
-    pressed_at = player.open_first_box()
+    pressed_at = player.open_a_box()
     if len(player.open_boxes()) != 1:
         raise Fault("the computer answered before the close")
     if time.monotonic() - pressed_at > COMPUTER_PAUSE * 0.8:
@@ -279,8 +307,8 @@ def main():
         play_session(player)
         return 0
     (close_on_menu if sys.argv[1] == "close-menu" else close_in_pause)(player)
-    player.compositor.close_window()
     log(f"Alt+F4 on \"{player.window.name}\"")
+    player.compositor.close_window()
     print(time.time_ns(), flush=True)
     return 0
 
