@@ -48,9 +48,11 @@ int main(int argc, char** argv) {
   }
   // The font list is made beside the window thread, ready when the first text is drawn.
   const std::jthread fontWarmUp(brambix::WarmUpFonts);
-  // The menu entry's name: the Wayland app id and the X11 window class, which tie the window to
-  // its launcher; and the menu entry's icon, drawn by the same build step.
+  // The menu entry's name ties the window to its launcher and icon: as the Wayland app id, and as
+  // the X11 window class, which Qt takes from the application's name (screen readers list the
+  // game under it too). The window shows the menu entry's icon, drawn by the same build step.
   QGuiApplication::setDesktopFileName(QStringLiteral(BRAMBIX_APP_ID));
+  QCoreApplication::setApplicationName(QStringLiteral(BRAMBIX_APP_ID));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brambix.png")));
   // Qt's quitting when the last window closes may stay: the game's one window refuses its frame
   // close and ends the game through its Lifetime instead, so that never happens.

@@ -54,7 +54,7 @@ import sys, time
 import pyatspi
 deadline = time.monotonic() + 5
 while time.monotonic() < deadline:
-    if any(app is not None and app.name == "brambix" for app in pyatspi.Registry.getDesktop(0)):
+    if any(app is not None and app.name == "net.brambix.Game" for app in pyatspi.Registry.getDesktop(0)):
         sys.exit(0)
     time.sleep(0.05)
 sys.exit(1)

@@ -23,7 +23,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-APP_NAME = "brambix"
+APP_NAME = "net.brambix.Game"  # the menu entry's name, the X11 window class too
 ITEMS = ("Star", "POW", "Skull", "Eye", "Smile", "Goomba")
 NO_ITEM = "No item found yet"
 # A box is read by its place on the board, 1 to 10 along the rows, and whether it is open.
