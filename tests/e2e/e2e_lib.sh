@@ -5,13 +5,14 @@
 # Sourcing it runs the script anew under a D-Bus session bus of its own (see the end of this file).
 #
 # Places are in twips within a window's client area, as in the layouts (15 twips to the pixel).
-# Every game window's client area stands at pixel 84,103 of the screen; no window manager runs,
-# so nothing moves it or puts a frame around it.
+# The game's one window stands at pixel 84,103 of the screen from its first screen to its last,
+# unless a test moves it (move_window); no window manager runs, so nothing else moves it or puts
+# a frame around it.
 
 set -euo pipefail
 
 readonly E2E_SKIP=77  # CTest's SKIP_RETURN_CODE: a tool is missing on this machine
-readonly CLIENT_LEFT=84 CLIENT_TOP=103
+CLIENT_LEFT=84 CLIENT_TOP=103
 readonly TWIPS_PER_PIXEL=15
 readonly LOOK_DIR=/tmp/e2e-shots  # copies of the screenshots worth a look, one folder for all tests
 # ImageMagick from the system, never a stand-in found earlier on the PATH.
@@ -141,7 +142,7 @@ start_display() {
 # as env takes them ("-u <variable>"..., then "<variable>=<value>"...).
 GAME_ENV=()
 start_game() {
-  GAME_START_NS=$(date +%s%N)
+  GAME_START_NS=$(date +%s%N) GAME_WINDOW="" CLIENT_LEFT=84 CLIENT_TOP=103
   (cd "$RUN_DIR" && exec env "${GAME_ENV[@]}" SDL_AUDIODRIVER="${GAME_AUDIO_DRIVER:-dummy}" setsid ./brambix "$@") \
     </dev/null >"$SHOT_DIR/game.log" 2>&1 &
   GAME_PID=$!
@@ -196,13 +197,42 @@ visible_window_id() {
   done
 }
 
-# Waits until the game shows exactly one window and it has this title; fails after the timeout.
+# The game's one window, as first seen: every screen after it must be shown in the same window.
+GAME_WINDOW=""
+
+# The top-left corner of a window's client area on the screen: "<x>,<y>".
+window_place() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x "," y }'
+}
+
+# The window showing this title is the game's one window, where it was left.
+expect_the_one_window() {
+  local id place
+  id=$(visible_window_id "$1")
+  if [[ -z $GAME_WINDOW ]]; then
+    GAME_WINDOW=$id
+  elif [[ $id != "$GAME_WINDOW" ]]; then
+    fail "\"$1\" is shown in window $id, not in the game's window $GAME_WINDOW"
+  fi
+  place=$(window_place "$id")
+  [[ $place == "$CLIENT_LEFT,$CLIENT_TOP" ]] || fail "\"$1\" stands at $place, not at $CLIENT_LEFT,$CLIENT_TOP"
+}
+
+# Moves the game's window as a player would drag it: its client area to <x> <y> on the screen.
+move_window() {
+  xdotool windowmove --sync "$GAME_WINDOW" "$1" "$2"
+  CLIENT_LEFT=$1 CLIENT_TOP=$2
+  log "window moved to $1,$2"
+}
+
+# Waits until the game shows exactly one window, the game's one window where it was left, and it
+# has this title; fails after the timeout.
 wait_for_window() {
   local title=$1 timeout=${2:-5} titles
   local deadline=$(( $(date +%s%N) + timeout * 1000000000 ))
   while true; do
     titles=$(visible_titles)
-    [[ $titles == "$title" ]] && { log "window \"$title\""; return 0; }
+    [[ $titles == "$title" ]] && { expect_the_one_window "$title"; log "window \"$title\""; return 0; }
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while waiting for \"$title\""
     (( $(date +%s%N) < deadline )) || fail "no window \"$title\" after ${timeout}s; visible: [${titles//$'\n'/, }]"
     sleep 0.05

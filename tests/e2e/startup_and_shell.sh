@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up and every window around the game: the two splash windows in order and on time, the
 # help pages, the leave confirmation both ways, the goodbye window for its two seconds, and
-# "The End!" ending the program cleanly.
+# "The End!" ending the program cleanly. All of them are screens of one window, which carries the
+# menu entry's class and icon, and which stays where the player moved it.
 # Usage: startup_and_shell.sh <test-name> <run-dir> <shot-dir>
 
 # shellcheck source=e2e_lib.sh source-path=SCRIPTDIR
@@ -11,6 +12,9 @@ e2e_begin "$@"
 start_game
 wait_for_window "Inc." 5
 shot splash-inc
+[[ $(xprop -id "$GAME_WINDOW" WM_CLASS) == *'"net.brambix.Game"' ]] ||
+  fail "the window's class is not the menu entry's name: $(xprop -id "$GAME_WINDOW" WM_CLASS)"
+xprop -id "$GAME_WINDOW" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "the window shows no icon of its own"
 wait_for_window "Welcome to..." 5
 welcome_at=$(seconds_since_start)
 shot splash-welcome
@@ -19,6 +23,8 @@ menu_at=$(seconds_since_start)
 shot menu
 at_least "$welcome_at" 2 || fail "\"Welcome to...\" came ${welcome_at}s after start, before the first 2 s were over"
 at_least "$menu_at" 4 || fail "the menu came ${menu_at}s after start, before two pauses of 2 s were over"
+# Moved by the player, the window stays there for every screen after (wait_for_window checks).
+move_window 300 200
 
 click cmdhelp
 wait_for_window "Instructions"
