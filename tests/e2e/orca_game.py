@@ -6,7 +6,7 @@ Usage: orca_game.py versus|two <orca-debug-file> [language]
 Run beside the game and Orca on one X server (DISPLAY) and accessibility bus. From the menu it
 goes to "Versus CP!" by Return on "1 Player" (or to "1 on 1!" by Tab and Return), then opens boxes
 by their digit keys, choosing only among the boxes that the speech has not yet told open, as a
-blind player would. It checks that the screen and its focused control were spoken, that each
+blind player would. It checks that each screen's title was spoken and then its focused control, that each
 opening was spoken once, with what was found and scores that follow the rules, the computer's
 answer after the player's opening and no sooner than its pause allows, and that the result and
 the totals were spoken at the end. Against the computer it then hears "Again?" take the focus,
@@ -301,11 +301,15 @@ class Game:
 
 
 def expect_screen(speech, since, words, screen):
-    """The screen's title and its focused control, spoken once the screen has come."""
+    """The screen's title, then its focused control, spoken once the screen has come, as a new
+    window's are."""
     title, focused = words.screens[screen]
     deadline = MENU_DEADLINE if screen == "menu" else SOON
-    speech.wait_for(f"the screen \"{title}\"", since, deadline, literal(title), literal(focused))
-    log(f"\"{title}\" was spoken, with its focused control \"{focused}\"")
+    heard_title, heard_focus = speech.wait_for(f"the screen \"{title}\"", since, deadline, literal(title),
+                                               literal(focused))
+    if heard_title.index > heard_focus.index:
+        raise Fault(f"the focused control \"{focused}\" was spoken before the screen's title \"{title}\"")
+    log(f"\"{title}\" was spoken, then its focused control \"{focused}\"")
 
 
 def open_box(speech, game, place):
