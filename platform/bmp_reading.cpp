@@ -1,6 +1,7 @@
 #include "bmp_reading.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QtEndian>
 #include <algorithm>
@@ -91,7 +92,8 @@ bool BmpHeader::PixelDataFits(quint64 fileBytes) const {
   return end && *end <= fileBytes;
 }
 
-std::optional<QString> DecodeBmp(const QByteArray& bytes, QImage& image) {
+std::optional<QString> DecodeBmp(const QByteArray& bytes, QImage& image, const QString& file) {
+  const auto say = [&file](const char* sentence) { return QCoreApplication::translate("Pictures", sentence).arg(file); };
   const std::optional<BmpHeader> header = BmpHeader::Read(bytes);
   QByteArray data = bytes;  // shares the bytes; the buffer only reads them
   QBuffer buffer(&data);
@@ -99,10 +101,10 @@ std::optional<QString> DecodeBmp(const QByteArray& bytes, QImage& image) {
   QImageReader reader(&buffer, "bmp");
   reader.setDecideFormatFromContent(false);
   reader.setAllocationLimit(kPictureAllocationMegabytes);
-  if (!header || !reader.canRead()) return QStringLiteral("is not a readable .bmp file");
+  if (!header || !reader.canRead()) return say(QT_TRANSLATE_NOOP("Pictures", "The picture \"%1\" is not a readable .bmp file."));
   // The sides as the header gives them: a top-down picture's height is negative there.
   if (header->width <= 0 || header->height == 0 || header->height == std::numeric_limits<qint32>::min()) {
-    return QStringLiteral("claims an impossible size");
+    return say(QT_TRANSLATE_NOOP("Pictures", "The picture \"%1\" claims an impossible size."));
   }
   // The sides as Qt will draw them, known before any pixel is decoded (a top-down picture's
   // height comes negative, as its header gives it).
@@ -111,15 +113,17 @@ std::optional<QString> DecodeBmp(const QByteArray& bytes, QImage& image) {
   const qint64 width = std::max<qint64>(size.width(), header->width);
   const qint64 height = std::max<qint64>(std::abs(size.height()), header->height < 0 ? -header->height : header->height);
   if (size.width() <= 0 || width > kWidestPicture || height > kTallestPicture) {
-    return QStringLiteral("is %1 x %2 pixels, larger than the game's window (%3 x %4)")
+    //: %2 x %3 the picture's sides, %4 x %5 the window's, in pixels
+    return say(QT_TRANSLATE_NOOP("Pictures", "The picture \"%1\" is %2 x %3 pixels, larger than the game's window (%4 x %5)."))
         .arg(width)
         .arg(height)
         .arg(kWidestPicture)
         .arg(kTallestPicture);
   }
-  if (!header->PixelDataFits(static_cast<quint64>(bytes.size()))) return QStringLiteral("is cut short");
+  if (!header->PixelDataFits(static_cast<quint64>(bytes.size()))) return say(QT_TRANSLATE_NOOP("Pictures", "The picture \"%1\" is cut short."));
   QImage read = reader.read();
-  if (read.isNull()) return QStringLiteral("cannot be read: %1").arg(reader.errorString());
+  //: %2 is Qt's own reason, in English
+  if (read.isNull()) return say(QT_TRANSLATE_NOOP("Pictures", "The picture \"%1\" cannot be read: %2.")).arg(reader.errorString());
   image = std::move(read);
   return std::nullopt;
 }

@@ -46,8 +46,8 @@ inline constexpr int kPictureAllocationMegabytes = 1;
 // No file of the game comes near this; a larger one is no picture of it and is not read.
 inline constexpr qint64 kMaxPictureFileBytes = 64 * 1024 * 1024;
 
-// Decodes a whole .bmp file. Returns why it cannot be shown, as the end of a sentence naming the
-// file ("is cut short"), or nothing when it can and `image` holds it.
-std::optional<QString> DecodeBmp(const QByteArray& bytes, QImage& image);
+// Decodes a whole .bmp file. Returns why it cannot be shown, a sentence in the player's language
+// naming it as `file`, or nothing when it can and `image` holds it.
+std::optional<QString> DecodeBmp(const QByteArray& bytes, QImage& image, const QString& file);
 
 }  // namespace brambix

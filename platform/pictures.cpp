@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QWidget>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,19 +22,24 @@ static void RegisterBuiltinPictures() { Q_INIT_RESOURCE(builtin); }
 namespace brambix {
 namespace {
 
-// The end of a sentence that begins with the picture's name.
-QString Why(PlainFileProblem problem) {
+// A sentence about the game's pictures, in the player's language.
+QString Say(const char* sentence) { return QCoreApplication::translate("Pictures", sentence); }
+
+// Why a picture cannot be read, naming it.
+QString ProblemSentence(const QString& file, PlainFileProblem problem) {
   switch (problem) {
-    case PlainFileProblem::missing: return QStringLiteral("is missing");
-    case PlainFileProblem::cannotOpen: return QStringLiteral("cannot be opened");
-    case PlainFileProblem::cannotStat: return QStringLiteral("cannot be looked at");
-    case PlainFileProblem::notPlain: return QStringLiteral("is not a plain file");
-    case PlainFileProblem::cannotRead: return QStringLiteral("cannot be read");
+    case PlainFileProblem::missing: return Say(QT_TRANSLATE_NOOP("Pictures", "The picture \"%1\" is missing.")).arg(file);
+    case PlainFileProblem::cannotOpen:
+      return Say(QT_TRANSLATE_NOOP("Pictures", "The picture \"%1\" cannot be opened.")).arg(file);
+    case PlainFileProblem::cannotStat:
+      return Say(QT_TRANSLATE_NOOP("Pictures", "The picture \"%1\" cannot be looked at.")).arg(file);
+    case PlainFileProblem::notPlain:
+      return Say(QT_TRANSLATE_NOOP("Pictures", "The picture \"%1\" is not a plain file.")).arg(file);
+    case PlainFileProblem::cannotRead:
+      return Say(QT_TRANSLATE_NOOP("Pictures", "The picture \"%1\" cannot be read.")).arg(file);
   }
   return {};
 }
-
-QString Sentence(const QString& file, const QString& why) { return QStringLiteral("The picture \"%1\" %2.").arg(file, why); }
 
 std::variant<PlainFile, PlainFileProblem> OpenPicture(const QString& file) {
   return PlainFile::Open(QFile::encodeName(file).constData());
@@ -74,7 +80,8 @@ void StopWithError(const QString& message) {
   std::fprintf(stderr, "brambix: %s\n", message.toLocal8Bit().constData());
   std::fflush(stderr);
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
-    QMessageBox::critical(GameWindowOnScreen(), QStringLiteral("The Brambix Game!"), message);
+    //: The title of the message box that says the game cannot go on
+    QMessageBox::critical(GameWindowOnScreen(), Say(QT_TRANSLATE_NOOP("Pictures", "The Brambix Game!")), message);
   }
   // Straight out: the windows and the event loop below this handler are not to run again.
   std::_Exit(1);
@@ -91,14 +98,14 @@ QPixmap BmpFileLoader::Load(const QString& file) {
   QString problem;
   QImage image;
   if (plain == nullptr) {
-    problem = Sentence(file, Why(std::get<PlainFileProblem>(opened)));
+    problem = ProblemSentence(file, std::get<PlainFileProblem>(opened));
   } else if (const std::optional<std::vector<char>> bytes = plain->ReadAtMost(kMaxPictureFileBytes + 1); !bytes) {
-    problem = Sentence(file, Why(PlainFileProblem::cannotRead));
+    problem = ProblemSentence(file, PlainFileProblem::cannotRead);
   } else if (static_cast<qint64>(bytes->size()) > kMaxPictureFileBytes) {
-    problem = Sentence(file, QStringLiteral("is too large to be a picture of the game"));
+    problem = Say(QT_TRANSLATE_NOOP("Pictures", "The picture \"%1\" is too large to be a picture of the game.")).arg(file);
   } else if (const std::optional<QString> fault =
-                 DecodeBmp(QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())), image)) {
-    problem = Sentence(file, *fault);
+                 DecodeBmp(QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())), image, file)) {
+    problem = *fault;
   }
   if (!problem.isEmpty()) {
     cache_.erase(file);
@@ -124,13 +131,22 @@ void RequirePictures(const QStringList& files, const FatalErrorHandler& onError)
   const QStringList unreadable = UnreadablePictures(QDir(QStringLiteral(".")), files);
   if (unreadable.isEmpty()) return;
   const WorkingFolder folder = CurrentWorkingFolder();
-  const QString where = !folder.deleted ? QStringLiteral("the folder \"%1\"").arg(folder.name)
-                        : folder.name.isEmpty()
-                            ? QStringLiteral("the folder the game was started in, which has been deleted")
-                            : QStringLiteral("the folder \"%1\", which has been deleted").arg(folder.name);
-  onError(QStringLiteral("The game's pictures are not all in %1: %2 %3 missing or not readable.")
-              .arg(where, unreadable.join(QStringLiteral(", ")),
-                   unreadable.size() == 1 ? QStringLiteral("is") : QStringLiteral("are")));
+  // One whole sentence for each case, so that each language can say it its own way: the folder
+  // there, deleted and named, or deleted with no name left; one picture missing, or more.
+  //: %1 is the folder, %2 the missing pictures' names
+  constexpr std::array<std::array<const char*, 2>, 3> kNotAllThere{{
+      {QT_TRANSLATE_NOOP("Pictures", "The game's pictures are not all in the folder \"%1\": %2 is missing or not readable."),
+       QT_TRANSLATE_NOOP("Pictures", "The game's pictures are not all in the folder \"%1\": %2 are missing or not readable.")},
+      {QT_TRANSLATE_NOOP("Pictures", "The game's pictures are not all in the folder \"%1\", which has been deleted: %2 is missing or not readable."),
+       QT_TRANSLATE_NOOP("Pictures", "The game's pictures are not all in the folder \"%1\", which has been deleted: %2 are missing or not readable.")},
+      //: %1 the missing pictures' names
+      {QT_TRANSLATE_NOOP("Pictures", "The game's pictures are not all in the folder the game was started in, which has been deleted: %1 is missing or not readable."),
+       QT_TRANSLATE_NOOP("Pictures", "The game's pictures are not all in the folder the game was started in, which has been deleted: %1 are missing or not readable.")},
+  }};
+  const std::size_t where = !folder.deleted ? 0 : !folder.name.isEmpty() ? 1 : 2;
+  const QString sentence = Say(kNotAllThere[where][unreadable.size() == 1 ? 0 : 1]);
+  const QString names = unreadable.join(QStringLiteral(", "));
+  onError(folder.name.isEmpty() ? sentence.arg(names) : sentence.arg(folder.name, names));
 }
 
 QPixmap LoadBuiltin(BuiltinPicture picture) {

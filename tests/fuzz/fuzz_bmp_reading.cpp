@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (end && header->PixelDataFits(size) != (*end <= size)) std::abort();
   }
   QImage image;
-  if (!brambix::DecodeBmp(bytes, image)) {
+  if (!brambix::DecodeBmp(bytes, image, QStringLiteral("fuzz.bmp"))) {
     const std::optional<brambix::BmpHeader> header = brambix::BmpHeader::Read(bytes);
     const qint64 height = header->height < 0 ? -header->height : header->height;
     if (image.isNull() || image.width() != header->width || image.height() != height) std::abort();
