@@ -277,6 +277,86 @@ The window&apos;s title</extracomment>
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>The picture &quot;%1&quot; is not a readable .bmp file.</source>
+        <translation>Das Bild „%1“ ist keine lesbare .bmp-Datei.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; claims an impossible size.</source>
+        <translation>Das Bild „%1“ gibt eine unmögliche Größe an.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels, larger than the game&apos;s window (%4 x %5).</source>
+        <extracomment>%2 x %3 the picture&apos;s sides, %4 x %5 the window&apos;s, in pixels</extracomment>
+        <translation>Das Bild „%1“ ist %2 × %3 Pixel groß, größer als das Fenster des Spiels (%4 × %5).</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is cut short.</source>
+        <translation>Das Bild „%1“ ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2.</source>
+        <extracomment>%2 is Qt&apos;s own reason, in English</extracomment>
+        <translation>Das Bild „%1“ lässt sich nicht lesen: %2.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is missing.</source>
+        <translation>Das Bild „%1“ fehlt.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be opened.</source>
+        <translation>Das Bild „%1“ lässt sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be looked at.</source>
+        <translation>Das Bild „%1“ lässt sich nicht untersuchen.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is not a plain file.</source>
+        <translation>Das Bild „%1“ ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read.</source>
+        <translation>Das Bild „%1“ lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>The Brambix Game!</source>
+        <extracomment>The title of the message box that says the game cannot go on</extracomment>
+        <translation>Das Brambix-Spiel!</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to be a picture of the game.</source>
+        <translation>Das Bild „%1“ ist zu groß für ein Bild des Spiels.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;: %2 is missing or not readable.</source>
+        <extracomment>%1 is the folder, %2 the missing pictures&apos; names</extracomment>
+        <translation>Nicht alle Bilder des Spiels liegen im Ordner „%1“: %2 fehlt oder ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;: %2 are missing or not readable.</source>
+        <translation>Nicht alle Bilder des Spiels liegen im Ordner „%1“: %2 fehlen oder sind nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;, which has been deleted: %2 is missing or not readable.</source>
+        <translation>Nicht alle Bilder des Spiels liegen im Ordner „%1“, der gelöscht wurde: %2 fehlt oder ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;, which has been deleted: %2 are missing or not readable.</source>
+        <translation>Nicht alle Bilder des Spiels liegen im Ordner „%1“, der gelöscht wurde: %2 fehlen oder sind nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder the game was started in, which has been deleted: %1 is missing or not readable.</source>
+        <extracomment>%1 the missing pictures&apos; names</extracomment>
+        <translation>Nicht alle Bilder des Spiels liegen im Ordner, in dem es gestartet wurde, und dieser wurde gelöscht: %1 fehlt oder ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder the game was started in, which has been deleted: %1 are missing or not readable.</source>
+        <translation>Nicht alle Bilder des Spiels liegen im Ordner, in dem es gestartet wurde, und dieser wurde gelöscht: %1 fehlen oder sind nicht lesbar.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -276,6 +276,86 @@ The window&apos;s title</extracomment>
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>The picture &quot;%1&quot; is not a readable .bmp file.</source>
+        <translation>L&apos;image «&#xa0;%1&#xa0;» n&apos;est pas un fichier .bmp lisible.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; claims an impossible size.</source>
+        <translation>L&apos;image «&#xa0;%1&#xa0;» annonce une taille impossible.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels, larger than the game&apos;s window (%4 x %5).</source>
+        <extracomment>%2 x %3 the picture&apos;s sides, %4 x %5 the window&apos;s, in pixels</extracomment>
+        <translation>L&apos;image «&#xa0;%1&#xa0;» fait %2 × %3 pixels, plus que la fenêtre du jeu (%4 × %5).</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is cut short.</source>
+        <translation>L&apos;image «&#xa0;%1&#xa0;» est tronquée.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2.</source>
+        <extracomment>%2 is Qt&apos;s own reason, in English</extracomment>
+        <translation>Impossible de lire l&apos;image «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is missing.</source>
+        <translation>L&apos;image «&#xa0;%1&#xa0;» est introuvable.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be opened.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;image «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be looked at.</source>
+        <translation>Impossible d&apos;examiner l&apos;image «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is not a plain file.</source>
+        <translation>L&apos;image «&#xa0;%1&#xa0;» n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read.</source>
+        <translation>Impossible de lire l&apos;image «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The Brambix Game!</source>
+        <extracomment>The title of the message box that says the game cannot go on</extracomment>
+        <translation>Le jeu Brambix&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to be a picture of the game.</source>
+        <translation>L&apos;image «&#xa0;%1&#xa0;» est trop grande pour être une image du jeu.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;: %2 is missing or not readable.</source>
+        <extracomment>%1 is the folder, %2 the missing pictures&apos; names</extracomment>
+        <translation>Les images du jeu ne sont pas toutes dans le dossier «&#xa0;%1&#xa0;»&#xa0;: %2 est absente ou illisible.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;: %2 are missing or not readable.</source>
+        <translation>Les images du jeu ne sont pas toutes dans le dossier «&#xa0;%1&#xa0;»&#xa0;: %2 sont absentes ou illisibles.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;, which has been deleted: %2 is missing or not readable.</source>
+        <translation>Les images du jeu ne sont pas toutes dans le dossier «&#xa0;%1&#xa0;», qui a été supprimé&#xa0;: %2 est absente ou illisible.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;, which has been deleted: %2 are missing or not readable.</source>
+        <translation>Les images du jeu ne sont pas toutes dans le dossier «&#xa0;%1&#xa0;», qui a été supprimé&#xa0;: %2 sont absentes ou illisibles.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder the game was started in, which has been deleted: %1 is missing or not readable.</source>
+        <extracomment>%1 the missing pictures&apos; names</extracomment>
+        <translation>Les images du jeu ne sont pas toutes dans le dossier où il a été lancé, qui a été supprimé&#xa0;: %1 est absente ou illisible.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder the game was started in, which has been deleted: %1 are missing or not readable.</source>
+        <translation>Les images du jeu ne sont pas toutes dans le dossier où il a été lancé, qui a été supprimé&#xa0;: %1 sont absentes ou illisibles.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -273,6 +273,86 @@ The window&apos;s title</extracomment>
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>The picture &quot;%1&quot; is not a readable .bmp file.</source>
+        <translation>התמונה ״⁦%1⁩״ אינה קובץ ‎.bmp‎ קריא.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; claims an impossible size.</source>
+        <translation>התמונה ״⁦%1⁩״ מציינת גודל בלתי אפשרי.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels, larger than the game&apos;s window (%4 x %5).</source>
+        <extracomment>%2 x %3 the picture&apos;s sides, %4 x %5 the window&apos;s, in pixels</extracomment>
+        <translation>התמונה ״⁦%1⁩״ היא בגודל ⁦%2 × %3⁩ פיקסלים, גדולה מחלון המשחק (⁦%4 × %5⁩).</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is cut short.</source>
+        <translation>התמונה ״⁦%1⁩״ קטועה.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2.</source>
+        <extracomment>%2 is Qt&apos;s own reason, in English</extracomment>
+        <translation>לא ניתן לקרוא את התמונה ״⁦%1⁩״: ⁦%2⁩.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is missing.</source>
+        <translation>התמונה ״⁦%1⁩״ חסרה.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be opened.</source>
+        <translation>לא ניתן לפתוח את התמונה ״⁦%1⁩״.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be looked at.</source>
+        <translation>לא ניתן לבדוק את התמונה ״⁦%1⁩״.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is not a plain file.</source>
+        <translation>התמונה ״⁦%1⁩״ אינה קובץ רגיל.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read.</source>
+        <translation>לא ניתן לקרוא את התמונה ״⁦%1⁩״.</translation>
+    </message>
+    <message>
+        <source>The Brambix Game!</source>
+        <extracomment>The title of the message box that says the game cannot go on</extracomment>
+        <translation>משחק ברמביקס!</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to be a picture of the game.</source>
+        <translation>התמונה ״⁦%1⁩״ גדולה מכדי להיות תמונה של המשחק.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;: %2 is missing or not readable.</source>
+        <extracomment>%1 is the folder, %2 the missing pictures&apos; names</extracomment>
+        <translation>לא כל התמונות של המשחק נמצאות בתיקייה ״⁦%1⁩״: ⁦%2⁩ חסרה או שאינה קריאה.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;: %2 are missing or not readable.</source>
+        <translation>לא כל התמונות של המשחק נמצאות בתיקייה ״⁦%1⁩״: ⁦%2⁩ חסרות או שאינן קריאות.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;, which has been deleted: %2 is missing or not readable.</source>
+        <translation>לא כל התמונות של המשחק נמצאות בתיקייה ״⁦%1⁩״, שנמחקה: ⁦%2⁩ חסרה או שאינה קריאה.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;, which has been deleted: %2 are missing or not readable.</source>
+        <translation>לא כל התמונות של המשחק נמצאות בתיקייה ״⁦%1⁩״, שנמחקה: ⁦%2⁩ חסרות או שאינן קריאות.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder the game was started in, which has been deleted: %1 is missing or not readable.</source>
+        <extracomment>%1 the missing pictures&apos; names</extracomment>
+        <translation>לא כל התמונות של המשחק נמצאות בתיקייה שממנה הופעל, והיא נמחקה: ⁦%1⁩ חסרה או שאינה קריאה.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder the game was started in, which has been deleted: %1 are missing or not readable.</source>
+        <translation>לא כל התמונות של המשחק נמצאות בתיקייה שממנה הופעל, והיא נמחקה: ⁦%1⁩ חסרות או שאינן קריאות.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

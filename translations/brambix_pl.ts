@@ -277,6 +277,86 @@ The window&apos;s title</extracomment>
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>The picture &quot;%1&quot; is not a readable .bmp file.</source>
+        <translation>Obrazek „%1” nie jest czytelnym plikiem .bmp.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; claims an impossible size.</source>
+        <translation>Obrazek „%1” podaje niemożliwy rozmiar.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels, larger than the game&apos;s window (%4 x %5).</source>
+        <extracomment>%2 x %3 the picture&apos;s sides, %4 x %5 the window&apos;s, in pixels</extracomment>
+        <translation>Obrazek „%1” ma %2 × %3 pikseli, więcej niż okno gry (%4 × %5).</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is cut short.</source>
+        <translation>Obrazek „%1” jest ucięty.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2.</source>
+        <extracomment>%2 is Qt&apos;s own reason, in English</extracomment>
+        <translation>Nie można odczytać obrazka „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is missing.</source>
+        <translation>Brakuje obrazka „%1”.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be opened.</source>
+        <translation>Nie można otworzyć obrazka „%1”.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be looked at.</source>
+        <translation>Nie można sprawdzić obrazka „%1”.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is not a plain file.</source>
+        <translation>Obrazek „%1” nie jest zwykłym plikiem.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read.</source>
+        <translation>Nie można odczytać obrazka „%1”.</translation>
+    </message>
+    <message>
+        <source>The Brambix Game!</source>
+        <extracomment>The title of the message box that says the game cannot go on</extracomment>
+        <translation>Gra Brambix!</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to be a picture of the game.</source>
+        <translation>Obrazek „%1” jest za duży, by mógł być obrazkiem gry.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;: %2 is missing or not readable.</source>
+        <extracomment>%1 is the folder, %2 the missing pictures&apos; names</extracomment>
+        <translation>Nie wszystkie obrazki gry są w folderze „%1”: brakuje pliku %2 lub nie da się go odczytać.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;: %2 are missing or not readable.</source>
+        <translation>Nie wszystkie obrazki gry są w folderze „%1”: brakuje plików %2 lub nie da się ich odczytać.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;, which has been deleted: %2 is missing or not readable.</source>
+        <translation>Nie wszystkie obrazki gry są w folderze „%1”, który został usunięty: brakuje pliku %2 lub nie da się go odczytać.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;, which has been deleted: %2 are missing or not readable.</source>
+        <translation>Nie wszystkie obrazki gry są w folderze „%1”, który został usunięty: brakuje plików %2 lub nie da się ich odczytać.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder the game was started in, which has been deleted: %1 is missing or not readable.</source>
+        <extracomment>%1 the missing pictures&apos; names</extracomment>
+        <translation>Nie wszystkie obrazki gry są w folderze, w którym ją uruchomiono, a ten został usunięty: brakuje pliku %1 lub nie da się go odczytać.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder the game was started in, which has been deleted: %1 are missing or not readable.</source>
+        <translation>Nie wszystkie obrazki gry są w folderze, w którym ją uruchomiono, a ten został usunięty: brakuje plików %1 lub nie da się ich odczytać.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -276,6 +276,86 @@ The window&apos;s title</extracomment>
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>The picture &quot;%1&quot; is not a readable .bmp file.</source>
+        <translation>A imagem “%1” não é um arquivo .bmp legível.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; claims an impossible size.</source>
+        <translation>A imagem “%1” informa um tamanho impossível.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels, larger than the game&apos;s window (%4 x %5).</source>
+        <extracomment>%2 x %3 the picture&apos;s sides, %4 x %5 the window&apos;s, in pixels</extracomment>
+        <translation>A imagem “%1” tem %2 × %3 pixels, mais que a janela do jogo (%4 × %5).</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is cut short.</source>
+        <translation>A imagem “%1” está cortada.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2.</source>
+        <extracomment>%2 is Qt&apos;s own reason, in English</extracomment>
+        <translation>Não foi possível ler a imagem “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is missing.</source>
+        <translation>A imagem “%1” está faltando.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be opened.</source>
+        <translation>Não foi possível abrir a imagem “%1”.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be looked at.</source>
+        <translation>Não foi possível examinar a imagem “%1”.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is not a plain file.</source>
+        <translation>A imagem “%1” não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read.</source>
+        <translation>Não foi possível ler a imagem “%1”.</translation>
+    </message>
+    <message>
+        <source>The Brambix Game!</source>
+        <extracomment>The title of the message box that says the game cannot go on</extracomment>
+        <translation>O Jogo Brambix!</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to be a picture of the game.</source>
+        <translation>A imagem “%1” é grande demais para ser uma imagem do jogo.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;: %2 is missing or not readable.</source>
+        <extracomment>%1 is the folder, %2 the missing pictures&apos; names</extracomment>
+        <translation>Nem todas as imagens do jogo estão na pasta “%1”: %2 está faltando ou não pode ser lida.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;: %2 are missing or not readable.</source>
+        <translation>Nem todas as imagens do jogo estão na pasta “%1”: %2 estão faltando ou não podem ser lidas.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;, which has been deleted: %2 is missing or not readable.</source>
+        <translation>Nem todas as imagens do jogo estão na pasta “%1”, que foi apagada: %2 está faltando ou não pode ser lida.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;, which has been deleted: %2 are missing or not readable.</source>
+        <translation>Nem todas as imagens do jogo estão na pasta “%1”, que foi apagada: %2 estão faltando ou não podem ser lidas.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder the game was started in, which has been deleted: %1 is missing or not readable.</source>
+        <extracomment>%1 the missing pictures&apos; names</extracomment>
+        <translation>Nem todas as imagens do jogo estão na pasta em que ele foi iniciado, que foi apagada: %1 está faltando ou não pode ser lida.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder the game was started in, which has been deleted: %1 are missing or not readable.</source>
+        <translation>Nem todas as imagens do jogo estão na pasta em que ele foi iniciado, que foi apagada: %1 estão faltando ou não podem ser lidas.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

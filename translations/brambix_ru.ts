@@ -275,6 +275,86 @@ The window&apos;s title</extracomment>
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>The picture &quot;%1&quot; is not a readable .bmp file.</source>
+        <translation>Картинка «%1» — не читаемый файл .bmp.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; claims an impossible size.</source>
+        <translation>Картинка «%1» заявляет невозможный размер.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels, larger than the game&apos;s window (%4 x %5).</source>
+        <extracomment>%2 x %3 the picture&apos;s sides, %4 x %5 the window&apos;s, in pixels</extracomment>
+        <translation>Картинка «%1» размером %2 × %3 пикселей больше окна игры (%4 × %5).</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is cut short.</source>
+        <translation>Картинка «%1» обрезана.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2.</source>
+        <extracomment>%2 is Qt&apos;s own reason, in English</extracomment>
+        <translation>Не удаётся прочитать картинку «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is missing.</source>
+        <translation>Нет картинки «%1».</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be opened.</source>
+        <translation>Не удаётся открыть картинку «%1».</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be looked at.</source>
+        <translation>Не удаётся проверить картинку «%1».</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is not a plain file.</source>
+        <translation>Картинка «%1» — не обычный файл.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read.</source>
+        <translation>Не удаётся прочитать картинку «%1».</translation>
+    </message>
+    <message>
+        <source>The Brambix Game!</source>
+        <extracomment>The title of the message box that says the game cannot go on</extracomment>
+        <translation>Игра «Брамбикс»!</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to be a picture of the game.</source>
+        <translation>Картинка «%1» слишком велика для картинки игры.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;: %2 is missing or not readable.</source>
+        <extracomment>%1 is the folder, %2 the missing pictures&apos; names</extracomment>
+        <translation>Не все картинки игры лежат в папке «%1»: %2 отсутствует или не читается.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;: %2 are missing or not readable.</source>
+        <translation>Не все картинки игры лежат в папке «%1»: %2 отсутствуют или не читаются.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;, which has been deleted: %2 is missing or not readable.</source>
+        <translation>Не все картинки игры лежат в папке «%1», которая была удалена: %2 отсутствует или не читается.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;, which has been deleted: %2 are missing or not readable.</source>
+        <translation>Не все картинки игры лежат в папке «%1», которая была удалена: %2 отсутствуют или не читаются.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder the game was started in, which has been deleted: %1 is missing or not readable.</source>
+        <extracomment>%1 the missing pictures&apos; names</extracomment>
+        <translation>Не все картинки игры лежат в папке, из которой она запущена, а эта папка удалена: %1 отсутствует или не читается.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s pictures are not all in the folder the game was started in, which has been deleted: %1 are missing or not readable.</source>
+        <translation>Не все картинки игры лежат в папке, из которой она запущена, а эта папка удалена: %1 отсутствуют или не читаются.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
