@@ -484,7 +484,7 @@ The window&apos;s title</extracomment>
     </message>
     <message>
         <source>Welcome to...</source>
-        <translation>Willkommen bei...</translation>
+        <translation>Willkommen beim...</translation>
     </message>
 </context>
 <context>

@@ -484,7 +484,7 @@ The window&apos;s title</extracomment>
     </message>
     <message>
         <source>Welcome to...</source>
-        <translation>Benvenuti in...</translation>
+        <translation>Benvenuti nel...</translation>
     </message>
 </context>
 <context>
