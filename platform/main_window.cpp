@@ -29,15 +29,10 @@ MainWindow::MainWindow() : pages_(new QStackedLayout(this)) {
   pages_->setContentsMargins(0, 0, 0, 0);
   const QRect area = WindowClientArea();
   setFixedSize(area.size());
-  if (CanPlaceWindows()) {
-    setGeometry(area);
-  } else {
-    // Where the compositor draws no frame, Qt draws one; it offers no maximize button on a window
-    // of one size. X11 window managers see that from the fixed size, and their frames stay as
-    // they were.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  }
+  // The frame Qt draws where the compositor draws none (its Wayland decorations, Qt 6.4 and 6.8)
+  // shows a maximize button whatever the window's flags say; it cannot make the window larger,
+  // whose size is fixed.
+  if (CanPlaceWindows()) setGeometry(area);
 }
 
 GameWindow* MainWindow::CurrentPage() const {
