@@ -54,6 +54,12 @@ void BackgroundSoundPlayer::Play(std::string_view file, SoundMode mode) {
   const bool sync = mode == SoundMode::sync;
   const std::chrono::nanoseconds length = sync ? lengthOf_(file) : std::chrono::nanoseconds{};
   std::unique_lock lock(mutex_);
+  // A sound thread held far longer than its call takes: the output has stopped answering.
+  if (HeldTooLong()) {
+    if (next_) next_.reset();
+    unanswered_ = true;
+    TellOnce();
+  }
   if (unanswered_ && busy_) {
     // The output still holds the sound thread: the game goes on in silence, at its own pace.
     lock.unlock();
@@ -62,7 +68,7 @@ void BackgroundSoundPlayer::Play(std::string_view file, SoundMode mode) {
   }
   unanswered_ = false;
   const std::uint64_t number = ++requested_;
-  next_ = Request{std::string(file), mode, number};
+  next_ = Request{std::string(file), mode, number, length};
   // A synchronous sound is waited for: it cannot wait for Begin as well.
   if (sync) begun_ = true;
   changed_.notify_all();
@@ -80,6 +86,14 @@ void BackgroundSoundPlayer::GiveUp(std::uint64_t number) {
   // Not started yet: it is not to be heard late either.
   if (next_ && next_->number == number) next_.reset();
   unanswered_ = busy_;
+  TellOnce();
+}
+
+bool BackgroundSoundPlayer::HeldTooLong() const {
+  return busy_ && std::chrono::steady_clock::now() - busySince_ > busyAllowance_;
+}
+
+void BackgroundSoundPlayer::TellOnce() {
   if (told_) return;
   told_ = true;
   std::fputs("brambix: playing no sound: the sound output does not answer\n", stderr);
@@ -107,8 +121,10 @@ void BackgroundSoundPlayer::Run(MakePlayer makePlayer) {
   bool playerMuted = false;
   std::unique_lock lock(mutex_);
   // Each call into the player happens outside the lock, marked busy: the output may hold it.
-  const auto outside = [&](auto&& call) {
+  const auto outside = [&](std::chrono::nanoseconds allowance, auto&& call) {
     busy_ = true;
+    busySince_ = std::chrono::steady_clock::now();
+    busyAllowance_ = allowance;
     lock.unlock();
     call();
     lock.lock();
@@ -119,17 +135,17 @@ void BackgroundSoundPlayer::Run(MakePlayer makePlayer) {
     changed_.wait(lock, [&] { return stopping_ || (begun_ && (makePlayer || muteChanged() || next_.has_value())); });
     if (stopping_) break;
     if (makePlayer) {
-      outside([&] { player = std::exchange(makePlayer, nullptr)(); });
+      outside(kOpeningAllowance, [&] { player = std::exchange(makePlayer, nullptr)(); });
       continue;
     }
     if (muteChanged()) {
       playerMuted = muted_;
-      outside([&] { player->SetMuted(playerMuted); });
+      outside(kAnswerMargin, [&] { player->SetMuted(playerMuted); });
       continue;
     }
     const Request request = std::move(*next_);
     next_.reset();
-    outside([&] {
+    outside(request.length + kAnswerMargin, [&] {
       if (player) player->Play(request.file, request.mode);
     });
     finished_ = std::max(finished_, request.number);
@@ -137,7 +153,7 @@ void BackgroundSoundPlayer::Run(MakePlayer makePlayer) {
     wait_->Wake();
   }
   // The player goes here, on its own thread; its device may take a moment to close.
-  outside([&] { player.reset(); });
+  outside(kAnswerMargin, [&] { player.reset(); });
   ended_ = true;
   changed_.notify_all();
 }

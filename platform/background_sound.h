@@ -25,6 +25,9 @@ class BackgroundSoundPlayer final : public SoundPlayer {
  public:
   // Beyond a synchronous sound's own length, how long its caller waits for the output to play it.
   static constexpr std::chrono::milliseconds kAnswerMargin{500};
+  // How long loading the sound module and opening the device may take before the output is
+  // taken to be one that does not answer.
+  static constexpr std::chrono::seconds kOpeningAllowance{3};
 
   using MakePlayer = std::function<std::unique_ptr<SoundPlayer>()>;
   using SoundLength = std::function<std::chrono::nanoseconds(std::string_view file)>;
@@ -63,10 +66,14 @@ class BackgroundSoundPlayer final : public SoundPlayer {
     std::string file;
     SoundMode mode;
     std::uint64_t number;
+    std::chrono::nanoseconds length;  // of a synchronous sound; its player returns at the end
   };
   void Run(MakePlayer makePlayer);
   // Under the lock: the output did not play a synchronous sound in its time.
   void GiveUp(std::uint64_t number);
+  // Under the lock: the sound thread has been inside the player for longer than the call allows.
+  bool HeldTooLong() const;
+  void TellOnce();
 
   std::unique_ptr<SoundWait> wait_;
   SoundLength lengthOf_;
@@ -79,6 +86,8 @@ class BackgroundSoundPlayer final : public SoundPlayer {
   bool begun_ = false;
   bool stopping_ = false;
   bool busy_ = false;       // the sound thread is inside the player (or making it)
+  std::chrono::steady_clock::time_point busySince_{};
+  std::chrono::nanoseconds busyAllowance_{};  // how long that call may take
   bool unanswered_ = false; // a synchronous sound was given up while the thread was busy
   bool told_ = false;       // standard error has heard why there is no sound
   bool ended_ = false;      // the sound thread has returned

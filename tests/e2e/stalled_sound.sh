@@ -88,13 +88,15 @@ case $CASE in
     GAME_ENV=(SDL_DISKAUDIOFILE="$fifo")
     GAME_AUDIO_DRIVER=disk reach_menu
     expect_match_within "$(awk -v l="$level" 'BEGIN { print l + 1 }')"
-    # The next sound, and the next after that, do not wait for the output either.
+    # A stopped reader holds the device's own thread at once, and the sound thread once the
+    # idle device is to close: the boxes' sounds wait for neither.
+    [[ $CASE == fifo-stopped ]] && sleep 6
     click_cell 1
     sleep 1.5
     click_cell 2
     sleep 0.3
     expect_close_ends_at_once "Versus CP!"
-    if [[ $CASE == fifo-unread ]]; then expect_one_line; fi
+    expect_one_line
     ;;
   silent-server)
     socket=$SHOT_DIR/pulse.socket
