@@ -7,10 +7,13 @@
 // A Wayland client draws into buffers of its own that only the compositor reads, so each program
 // writes its side of the protocol (libwayland's WAYLAND_DEBUG=client) into a pipe to this process,
 // which notes when each line arrives, on the steady clock from just before the fork:
-//   committed  the first buffer of the first top-level window handed to the compositor
-//              (wl_surface.commit after the attach of a buffer);
-//   presented  the compositor's word that it has drawn that frame (the frame callback asked for
-//              with that commit is done).
+//   committed   the first buffer of the first top-level window handed to the compositor
+//               (wl_surface.commit after the attach of a buffer), which shows it at its next
+//               repaint whatever the program does meanwhile;
+//   called back the compositor's word that it has drawn that frame (the frame callback asked for
+//               with that commit is done) as the program reads it: later by as long as the
+//               program is busy elsewhere just then (the game starts loading its sound module
+//               once its first window is painted).
 // Writing the log costs both programs one write a message; the game sends no more messages than
 // the bare window before its first frame.
 //
@@ -52,7 +55,7 @@ struct Program {
 
 struct Start {
   double committed = 0;  // seconds from the fork
-  double presented = 0;
+  double calledBack = 0;
 };
 
 // One message of a protocol log line: "[  time] {queue}  -> wl_surface@9.attach(wl_buffer@31, 0, 0)";
@@ -90,7 +93,7 @@ std::optional<Message> Parse(std::string_view line) {
 // Follows one program's protocol log to its first frame drawn.
 class FirstFrame {
  public:
-  // Takes one line, arrived `at` seconds from the fork; true once the first frame is presented.
+  // Takes one line, arrived `at` seconds from the fork; true once the first frame is called back.
   bool Take(std::string_view line, double at) {
     const std::optional<Message> message = Parse(line);
     if (!message) return false;
@@ -103,15 +106,15 @@ class FirstFrame {
       return false;
     }
     if (committed_ && !callback_.empty() && message->object == callback_ && message->method == "done") {
-      presented_ = at;
+      calledBack_ = at;
       return true;
     }
     return false;
   }
 
   std::optional<Start> Result() const {
-    if (!committed_ || !presented_) return std::nullopt;
-    return Start{*committed_, *presented_};
+    if (!committed_ || !calledBack_) return std::nullopt;
+    return Start{*committed_, *calledBack_};
   }
 
  private:
@@ -138,7 +141,7 @@ class FirstFrame {
   std::string callback_;  // the frame callback of the first frame
   bool attached_ = false;
   std::optional<double> committed_;
-  std::optional<double> presented_;
+  std::optional<double> calledBack_;
 };
 
 void Stop(pid_t pid) {
@@ -170,19 +173,19 @@ std::optional<Start> Run(const Program& program) {
   close(log[1]);
   FirstFrame frame;
   std::string pending;
-  bool presented = false;
+  bool calledBack = false;
   pollfd reading{log[0], POLLIN, 0};
   char buffer[65536];
-  while (!presented && Clock::now() - started < kGiveUp) {
+  while (!calledBack && Clock::now() - started < kGiveUp) {
     if (poll(&reading, 1, 100) <= 0) continue;
     const ssize_t count = read(log[0], buffer, sizeof buffer);
     if (count <= 0) break;  // the program ended
     const double at = bench::SecondsBetween(started, Clock::now());
     pending.append(buffer, static_cast<std::size_t>(count));
     std::size_t begin = 0;
-    for (std::size_t end = pending.find('\n'); end != std::string::npos && !presented;
+    for (std::size_t end = pending.find('\n'); end != std::string::npos && !calledBack;
          begin = end + 1, end = pending.find('\n', begin)) {
-      presented = frame.Take(std::string_view(pending).substr(begin, end - begin), at);
+      calledBack = frame.Take(std::string_view(pending).substr(begin, end - begin), at);
     }
     pending.erase(0, begin);
   }
@@ -224,28 +227,28 @@ int main(int argc, char** argv) {
                                       {"the bare window", bare},
                                       {"the game without EGL", game, false},
                                       {"the bare window without EGL", bare, false}};
-  std::vector<std::vector<double>> committed(programs.size()), presented(programs.size());
+  std::vector<std::vector<double>> committed(programs.size()), calledBack(programs.size());
   for (int round = 0; round < warmups + runs; ++round) {
     // Rotate which program goes first, so that none always follows the same one.
     for (std::size_t turn = 0; turn < programs.size(); ++turn) {
       const std::size_t which = (static_cast<std::size_t>(round) + turn) % programs.size();
       const std::optional<Start> start = Run(programs[which]);
       if (!start) return 1;
-      std::printf("%s start %d: committed %.1f ms, presented %.1f ms\n", programs[which].name.c_str(), round,
-                  bench::Ms(start->committed), bench::Ms(start->presented));
+      std::printf("%s start %d: committed %.1f ms, called back %.1f ms\n", programs[which].name.c_str(), round,
+                  bench::Ms(start->committed), bench::Ms(start->calledBack));
       if (round < warmups) continue;
       committed[which].push_back(start->committed);
-      presented[which].push_back(start->presented);
+      calledBack[which].push_back(start->calledBack);
     }
   }
-  Report("Start-up under Wayland (mutter, headless): process start to Frmflash1 presented by the compositor "
-         "(game / bare Qt window)",
-         presented[0], presented[1], kTargetRatio);
-  Report("Start-up under Wayland (mutter, headless): process start to Frmflash1's first frame committed "
-         "(game / bare Qt window)",
+  Report("Start-up under Wayland (mutter, headless): process start to Frmflash1's first frame handed to the "
+         "compositor (game / bare Qt window)",
          committed[0], committed[1], kTargetRatio);
-  Report("Start-up under Wayland, presented, both without Qt's EGL set-up (QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none) "
-         "(game / bare Qt window)",
-         presented[2], presented[3], 0);
+  Report("Start-up under Wayland: process start to the compositor's callback for that frame, as the program reads "
+         "it (game / bare Qt window)",
+         calledBack[0], calledBack[1], 0);
+  Report("Start-up under Wayland, first frame handed over, both without Qt's EGL set-up "
+         "(QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none) (game / bare Qt window)",
+         committed[2], committed[3], 0);
   return 0;
 }
