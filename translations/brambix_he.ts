@@ -245,7 +245,7 @@ The window&apos;s title</extracomment>
     <message>
         <source>2 Player</source>
         <extracomment>Button 105 x 29 px</extracomment>
-        <translation>שני שחקנים</translation>
+        <translation>2 שחקנים</translation>
     </message>
     <message>
         <source>A star on a box</source>
