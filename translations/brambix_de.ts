@@ -84,12 +84,12 @@ The window&apos;s title</extracomment>
     <message>
         <source>CP Total</source>
         <extracomment>One line of 49 px, before the computer&apos;s number of games won</extracomment>
-        <translation>CPU gesamt</translation>
+        <translation>Siege CPU</translation>
     </message>
     <message>
         <source>1P total</source>
         <extracomment>One line of 49 px, before Player 1&apos;s number of games won</extracomment>
-        <translation>S1 gesamt</translation>
+        <translation>Siege S1</translation>
     </message>
     <message>
         <source>Player 1</source>
@@ -142,7 +142,7 @@ The window&apos;s title</extracomment>
     <message>
         <source>2P total</source>
         <extracomment>One line of 49 px, before Player 2&apos;s number of games won</extracomment>
-        <translation>S2 gesamt</translation>
+        <translation>Siege S2</translation>
     </message>
     <message>
         <source>Player 1</source>
@@ -152,7 +152,7 @@ The window&apos;s title</extracomment>
     <message>
         <source>1P total</source>
         <extracomment>One line of 49 px, before Player 1&apos;s number of games won</extracomment>
-        <translation>S1 gesamt</translation>
+        <translation>Siege S1</translation>
     </message>
     <message>
         <source>Player 2</source>

@@ -240,7 +240,7 @@ The window&apos;s title</extracomment>
     <message>
         <source>1 Player</source>
         <extracomment>Button 97 x 29 px</extracomment>
-        <translation>שחקן יחיד</translation>
+        <translation>1 שחקן</translation>
     </message>
     <message>
         <source>2 Player</source>
@@ -498,7 +498,7 @@ The window&apos;s title</extracomment>
     <message>
         <source>-After you have selected your box, it is player 2&apos;s turn to select.  If you are playing 1 Player, the computer will select it&apos;s own box automatically.</source>
         <extracomment>273 x 41 px: three lines</extracomment>
-        <translation>-אחרי שבחרתם קופסה, תורו של שחקן 2 לבחור. אם אתם משחקים במצב שחקן יחיד, המחשב יבחר את הקופסה שלו בעצמו.</translation>
+        <translation>-אחרי שבחרתם קופסה, תורו של שחקן 2 לבחור. אם אתם משחקים לבד, המחשב יבחר את הקופסה שלו בעצמו.</translation>
     </message>
     <message>
         <source>-Whomever has the most points when all the boxes are selected wins.  Click on again to play again, or reset to delete all records of your playtime (the computer will automatically delete all records when you exit.</source>
