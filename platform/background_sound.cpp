@@ -47,7 +47,9 @@ bool BackgroundSoundPlayer::StopWithin(std::chrono::milliseconds grace) {
   std::unique_lock lock(mutex_);
   stopping_ = true;
   changed_.notify_all();
-  return changed_.wait_for(lock, grace, [&] { return ended_; });
+  if (changed_.wait_for(lock, grace, [&] { return ended_; })) return true;
+  if (HeldTooLong()) TellOnce();
+  return false;
 }
 
 void BackgroundSoundPlayer::Play(std::string_view file, SoundMode mode) {
@@ -85,7 +87,9 @@ void BackgroundSoundPlayer::Play(std::string_view file, SoundMode mode) {
 void BackgroundSoundPlayer::GiveUp(std::uint64_t number) {
   // Not started yet: it is not to be heard late either.
   if (next_ && next_->number == number) next_.reset();
-  unanswered_ = busy_;
+  // A thread that was only about to play it is late, not held.
+  if (!busy_) return;
+  unanswered_ = true;
   TellOnce();
 }
 

@@ -27,7 +27,7 @@ class BackgroundSoundPlayer final : public SoundPlayer {
   static constexpr std::chrono::milliseconds kAnswerMargin{500};
   // How long loading the sound module and opening the device may take before the output is
   // taken to be one that does not answer.
-  static constexpr std::chrono::seconds kOpeningAllowance{3};
+  static constexpr std::chrono::seconds kOpeningAllowance{5};
 
   using MakePlayer = std::function<std::unique_ptr<SoundPlayer>()>;
   using SoundLength = std::function<std::chrono::nanoseconds(std::string_view file)>;
@@ -57,8 +57,9 @@ class BackgroundSoundPlayer final : public SoundPlayer {
   // thread's own loading.
   void Begin();
 
-  // Asks the sound thread to end, and waits for it up to `grace`. False when it is still held
-  // inside the output: the program then ends without destroying this player.
+  // Asks the sound thread to end, and waits for it up to `grace`. False when it is still inside
+  // the player (said on standard error where the output holds it): the program then ends
+  // without destroying this player.
   [[nodiscard]] bool StopWithin(std::chrono::milliseconds grace);
 
  private:

@@ -94,7 +94,7 @@ case $CASE in
     click_cell 1
     sleep 1.5
     click_cell 2
-    sleep 0.3
+    sleep 1
     expect_close_ends_at_once "Versus CP!"
     expect_one_line
     ;;
