@@ -104,10 +104,18 @@ other_orcas() {
   return "$found"
 }
 
-# The Orca that this test started (under flock and script), if it runs.
+# The Orca that this test started, if it runs: the one that descends from ORCA_PID (flock, then
+# script, and on some releases a shell between script and Orca).
 orca_pid() {
-  local terminal
-  for terminal in $(pgrep -P "$ORCA_PID" -x script); do pgrep -P "$terminal" -x orca; done
+  local pid parent
+  [[ -n $ORCA_PID ]] || return 0
+  for pid in $(pgrep -u "$(id -u)" -x orca); do
+    parent=$pid
+    while [[ -n $parent ]] && (( parent > 1 )); do
+      parent=$(ps -o ppid= -p "$parent" 2>/dev/null | tr -d ' ')
+      if [[ $parent == "$ORCA_PID" ]]; then echo "$pid"; break; fi
+    done
+  done
 }
 
 # Starts Orca once it is this test's turn and no other one runs; true once it speaks, false when
