@@ -15,8 +15,9 @@ readonly SERVICE_DEADLINE=30
 # Orca runs once per user. Every Orca test of this user, in any checkout, holds this lock for as
 # long as its Orca runs, so that they take turns instead of racing to start; a test waits up to
 # ORCA_WAIT seconds for its turn (the tests' own timeout leaves room for that and a whole game).
+# With several checkouts running their Orca tests at once, a test waited 155 s for its turn.
 ORCA_LOCK=${TMPDIR:-/tmp}/brambix-orca-$(id -u).lock
-readonly ORCA_LOCK ORCA_WAIT=200
+readonly ORCA_LOCK ORCA_WAIT=400
 
 # install-deps.sh --test installs all of these, so a missing one is a fault, not a reason to skip.
 require_accessibility_tools() {
