@@ -43,7 +43,7 @@ class MainWindow final : public QWidget {
   void TellScreenReaderOfPage(GameWindow* page);
 
   QStackedLayout* pages_;
-  GameWindow* told_ = nullptr;  // the page a screen reader was last told of as the active one
+  QPointer<GameWindow> told_;  // the page a screen reader was last told of as the active one
   std::map<const GameWindow*, QPointer<QWidget>> leftFocus_;  // where each page's focus was when it was left
 };
 
