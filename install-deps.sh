@@ -22,6 +22,7 @@ play_packages=(
 # The tests, one group a line: add a package to the group it serves.
 test_packages=(
   xvfb xauth xdotool x11-utils imagemagick libx11-dev procps  # the real program on an X server
+  libxtst-dev                                                  # the benchmarks' clicks (XTest)
   dbus dbus-x11 at-spi2-core python3-pyatspi                   # session buses, the accessibility bus
   orca speech-dispatcher                                       # a real screen reader, heard in its log
   mutter                                                       # a headless Wayland compositor a test can play on

@@ -5,6 +5,10 @@
 # "<!-- kept -->" is kept.
 #
 #   bench/run.sh
+#   BRAMBIX_BASELINE_GAME=<older build>/run/brambix bench/run.sh
+#
+# With BRAMBIX_BASELINE_GAME, the screen-change figures are taken for that older build of the
+# game too, in the same run, for a before and after.
 #
 # Takes about four minutes: most of it is real pauses, whole sessions of the game and program starts.
 
@@ -24,6 +28,8 @@ readonly CLICKS=2000                   # box clicks on each screen
 readonly SHORT_PAUSES=10 LONG_PAUSES=5 # 1-s and 2-s pauses
 readonly PLAYS=300                     # sounds started
 readonly DEALS=100000
+readonly SCREEN_CHANGES=200           # menu to help and back, each way
+readonly BASELINE_GAME=${BRAMBIX_BASELINE_GAME:-}
 readonly IDLE_SECONDS=10               # at the menu, for wake-ups
 readonly SESSIONS=3 BARE_SESSIONS=5    # whole sessions for peak memory
 
@@ -282,6 +288,10 @@ write_results() {
     echo "  it, which a program reads late while it is busy. Qt sets up EGL before the first window (Mesa's"
     echo "  software renderer here): the last row starts both without it"
     echo "  (\`QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none\`), drawing into shared memory as always."
+    echo "- Screen change: a real click (XTest) on the menu's \"Help\", then on \"Instructions\"' \"Return to"
+    echo "  Menu\", $SCREEN_CHANGES times each under the same Xvfb, the pointer moved off the window after each;"
+    echo "  *drawn* is when the client area, read back whole about every half millisecond, first equals"
+    echo "  the new screen as it looked once settled.${BASELINE_GAME:+ The baseline is an older build of the game, \`$BASELINE_GAME\`, started in turn with this one.}"
     echo "- Box clicks: press and release sent to the box on Qt's offscreen platform, the computer's pause"
     echo "  returning at once, sounds silent, pictures read from \`build/default/run\`; the repaint is a"
     echo "  synchronous \`QWidget::repaint\` of the whole window right after the click."
@@ -320,6 +330,9 @@ main() {
   else
     row "Box clicks" "not measured" "pictures missing from build/default/run" "p99 under 2 ms" "**FAIL**"
   fi
+  local games=("this build=$RUN_DIR/brambix")
+  [[ -n $BASELINE_GAME ]] && games+=("baseline=$BASELINE_GAME")
+  bench screen_change "$BIN/bench_screen_change" "$SCREEN_CHANGES" "${games[@]}"
   bench pause_cpu "$BIN/bench_pause_cpu" "$RUN_DIR" "$SHORT_PAUSES" "$LONG_PAUSES"
   bench sound env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/sdlaudio.raw" "$BIN/bench_sound" "$RUN_DIR" "$PLAYS"
   if assets_present; then
