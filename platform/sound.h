@@ -13,7 +13,8 @@ inline constexpr std::chrono::seconds kLongestSyncSound{5};
 inline constexpr std::chrono::milliseconds kDefaultToneLength{150};
 
 enum class SoundMode {
-  sync = 0,   // returns once the sound has ended; no window events are handled meanwhile
+  sync = 0,   // returns once the sound has ended; meanwhile the window paints and hears a close,
+              // and the player's other clicks and keys are dropped
   async = 1,  // starts the sound and returns at once
 };
 

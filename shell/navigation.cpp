@@ -96,8 +96,8 @@ void Navigator::Run(const std::vector<Step>& steps) {
       case StepKind::playAsync: services_.sound.Play(step.target, SoundMode::async); break;
       case StepKind::playSync:
         services_.sound.Play(step.target, SoundMode::sync);
-        // No window event is handled while the sound plays. A close request that came meanwhile
-        // takes effect now, before the window it was meant for is hidden and its request lost.
+        // The sound's wait took a close request at once and dropped other input; one that came
+        // in its last moment takes effect now, before the window it was meant for is hidden.
         HandleEventsButInput();
         break;
       case StepKind::pause:

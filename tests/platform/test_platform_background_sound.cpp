@@ -1,5 +1,7 @@
 // The sound thread: windows never wait for the device to open or for a file to be read, a
-// synchronous sound still holds its caller to the end, and a newer sound supersedes a waiting one.
+// synchronous sound still holds its caller to the end but never past its length and a margin,
+// an output that does not answer is given up and not waited for at the end, and a newer sound
+// supersedes a waiting one.
 
 #include <QFile>
 #include <QTemporaryDir>
