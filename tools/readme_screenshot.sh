@@ -23,7 +23,7 @@ answered() { [[ $(count_closed "$POLL_FILE") == "$(( 10 - 2 * pick ))" ]]; }
 for pick in 1 2; do
   read -r cell _ <<<"$(closed_cells "$SHOT_FILE")"
   click_cell "$cell"
-  poll_until 3 answered || fail "no answer from the computer to pick $pick"
+  poll_until 5 answered || fail "no answer from the computer to pick $pick"
   shot "pick-$pick" 0
 done
 
@@ -31,6 +31,9 @@ done
 log "wrote $output, $("$CONVERT" "$output" -format '%wx%h' info:) pixels"
 
 # Ctrl+Q ends the game, as a player would end it.
+window=$(visible_window_id "Versus CP!")
+[[ -n $window ]] || fail "no window \"Versus CP!\" to press Ctrl+Q in"
+xdotool windowfocus --sync "$window"
 xdotool key ctrl+q
-wait_for_exit 3
+wait_for_exit 5
 expect_clean_exit
