@@ -15,7 +15,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/wayland_lib.sh"
 
 PLAYER=$(dirname "${BASH_SOURCE[0]}")/wayland_player.py
 readonly PLAYER
-readonly ENDED_WITHIN=1.0  # seconds from the close
+# Seconds from the close to the end of the process; built with the sanitizers, the leak check at
+# the end alone takes about half a second.
+if [[ -n ${ASAN_OPTIONS:-} ]]; then readonly ENDED_WITHIN=3.0; else readonly ENDED_WITHIN=1.0; fi
 
 wayland_begin "$1" "$2" "$3"
 case $4 in
