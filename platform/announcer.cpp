@@ -2,9 +2,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
+#include <cmath>
 #include <utility>
 
 namespace brambix {
@@ -82,9 +85,58 @@ Announcement* AnnouncementOf(QWidget* window) {
   return announcement ? announcement : new Announcement(window);
 }
 
-void SpeakThroughQt(QWidget* window, const QString& text) { AnnouncementOf(window)->Speak(text); }
+// The one queue of the program's announcements to the screen reader, whichever window they are
+// for, since readers count them by program. Made with the application, and gone with it.
+class SpacedSpeaker final : public QObject {
+ public:
+  explicit SpacedSpeaker(QObject* application)
+      : QObject(application),
+        spacing_(clock_, AnnouncementSpacing::kSeconds,
+                 [](QWidget* window, const QString& text) { AnnouncementOf(window)->Speak(text); }) {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &SpacedSpeaker::SpeakDue);
+  }
+
+  static SpacedSpeaker& Get() {
+    static QPointer<SpacedSpeaker> speaker;
+    if (!speaker) speaker = new SpacedSpeaker(QCoreApplication::instance());
+    return *speaker;
+  }
+
+  void Add(QWidget* window, const QString& text) {
+    spacing_.Add(window, text);
+    if (!timer_.isActive()) SpeakDue();
+  }
+
+ private:
+  void SpeakDue() {
+    if (const std::optional<double> wait = spacing_.SpeakDue())
+      timer_.start(std::chrono::milliseconds(static_cast<long>(std::ceil(*wait * 1000))));
+  }
+
+  SteadyClock clock_;
+  AnnouncementSpacing spacing_;
+  QTimer timer_;
+};
+
+void SpeakThroughQt(QWidget* window, const QString& text) { SpacedSpeaker::Get().Add(window, text); }
 
 }  // namespace
+
+std::optional<double> AnnouncementSpacing::SpeakDue() {
+  while (!queue_.empty()) {
+    const double now = clock_.Seconds();
+    if (lastSpoken_ && now < *lastSpoken_ + spacing_) return *lastSpoken_ + spacing_ - now;
+    const Queued next = queue_.front();
+    queue_.pop_front();
+    // A window closed or hidden meanwhile tells nothing, and keeps no one waiting.
+    if (!next.window || !next.window->isVisible()) continue;
+    lastSpoken_ = now;
+    speak_(next.window, next.text);
+  }
+  return std::nullopt;
+}
 
 AnnouncementSink InstallAnnouncementSink(AnnouncementSink replacement) {
   return std::exchange(sink, replacement ? replacement : &SpeakThroughQt);
