@@ -4,8 +4,8 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <utility>
 #include <algorithm>
+#include <utility>
 
 #include "accessibility.h"
 #include "twips.h"
@@ -29,9 +29,10 @@ MainWindow::MainWindow() : pages_(new QStackedLayout(this)) {
   pages_->setContentsMargins(0, 0, 0, 0);
   const QRect area = WindowClientArea();
   setFixedSize(area.size());
-  // The frame Qt draws where the compositor draws none (its Wayland decorations, Qt 6.4 and 6.8)
-  // shows a maximize button whatever the window's flags say; it cannot make the window larger,
-  // whose size is fixed.
+  // First at the layouts' place where the game may place its window; on Wayland wherever the
+  // compositor puts it. (The frame Qt draws there, where the compositor draws none, has a maximize
+  // button whatever the window's flags say, in Qt 6.4 and 6.8 alike; it cannot make the window
+  // larger, whose size is fixed.)
   if (CanPlaceWindows()) setGeometry(area);
 }
 
