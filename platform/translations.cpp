@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <optional>
 
 namespace brambix {
 namespace {
@@ -23,22 +24,29 @@ bool IsEnglish(const QLocale& locale) {
   return locale.language() == QLocale::English || locale.language() == QLocale::C;
 }
 
-}  // namespace
-
-Translations::Translations(const QStringList& languages) {
+// Loads into `game` the game's translation for the first of `languages` it has, and gives that
+// language's locale; nothing for English, C or POSIX first, or no language the game has.
+std::optional<QLocale> LoadGameTranslation(QTranslator& game, const QStringList& languages) {
   for (const QString& wanted : languages) {
     const QLocale locale(wanted);
     // English is what the game is written in: a player who puts it first gets it, not the next.
-    if (IsEnglish(locale)) break;
-    if (!game_.load(locale, kGameFile, QStringLiteral("_"), kGameTranslations)) continue;
+    if (IsEnglish(locale)) return std::nullopt;
+    if (game.load(locale, kGameFile, QStringLiteral("_"), kGameTranslations)) return locale;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Translations::Translations(const QStringList& languages) {
+  if (const std::optional<QLocale> locale = LoadGameTranslation(game_, languages)) {
     language_ = QFileInfo(game_.filePath()).completeBaseName().mid(kGameFile.size() + 1);
     // Qt's texts only in the language the game's are in, never mixed with English ones.
-    qtInstalled_ = qt_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+    qtInstalled_ = qt_.load(*locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
                    QCoreApplication::installTranslator(&qt_);
     // The game's own go in last, so that they are looked up first.
     if (!QCoreApplication::installTranslator(&game_)) language_.clear();
-    break;
   }
   // Only windows have a direction: the command line's help runs on a core application alone.
   const bool hasWindows = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
@@ -61,6 +69,14 @@ QStringList GameLanguages() {
     languages << QFileInfo(file).completeBaseName().mid(kGameFile.size() + 1);
   }
   return languages;
+}
+
+QString TranslatedBeforeStart(const char* context, const char* text) {
+  // Loaded once, on the first line said.
+  static QTranslator translator;
+  static const bool loaded = LoadGameTranslation(translator, QLocale::system().uiLanguages()).has_value();
+  const QString translated = loaded ? translator.translate(context, text) : QString();
+  return translated.isEmpty() ? QString::fromUtf8(text) : translated;
 }
 
 }  // namespace brambix

@@ -35,6 +35,10 @@ class Translations {
   bool turnedRightToLeft_ = false;
 };
 
+// `text` of `context` in the player's language, where there is no application to install a
+// translation in yet: for what the program says when it cannot start its windows.
+QString TranslatedBeforeStart(const char* context, const char* text);
+
 // The languages the game is translated into, as their translations are named: "de", "pt_BR".
 QStringList GameLanguages();
 

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "translations.h"
+
 namespace brambix {
 namespace {
 
@@ -23,12 +25,23 @@ QtMessageHandler qtMessages = nullptr;
 bool holding = false;
 QList<HeldMessage> held;
 
+// One line on the terminal, after the program's name.
+QByteArray Line(const QString& text) { return "brambix: " + text.toLocal8Bit() + '\n'; }
+
+// A text of these lines in the player's language (marked in the context "StartUp").
+QString Said(const char* text) { return TranslatedBeforeStart("StartUp", text); }
+
 // The display is what failed: one line naming it, whatever Qt said of the plugin it could not
 // load and what to reinstall, which is no help to a player.
 QByteArray NoDisplayLine() {
   const QByteArray display = qgetenv("DISPLAY");
-  if (display.isEmpty()) return "brambix: no display to show the game on (DISPLAY is not set)\n";
-  return "brambix: cannot open the display \"" + display + "\" to show the game on\n";
+  if (display.isEmpty()) {
+    //: Said on the terminal when the game starts with no display; DISPLAY stays as it is
+    return Line(Said(QT_TRANSLATE_NOOP("StartUp", "no display to show the game on (DISPLAY is not set)")));
+  }
+  //: Said on the terminal when the display cannot be opened: %1 is its name (":0")
+  return Line(Said(QT_TRANSLATE_NOOP("StartUp", "cannot open the display \"%1\" to show the game on"))
+                  .arg(QString::fromLocal8Bit(display)));
 }
 
 // Qt could not start its platform: which one it tried, and what Qt said of why, in its words.
@@ -49,10 +62,15 @@ QByteArray PlatformFailureLine(const QString& fatal) {
     if (!line.isEmpty()) reasons << line;
   }
   if (reasons.isEmpty()) reasons << fatal.section(u'\n', 0, 0).trimmed();
-  const QString where = platform.isEmpty() ? QStringLiteral("its platform")
-                                           : QStringLiteral("the platform \"%1\"").arg(platform);
-  return "brambix: Qt cannot start " + where.toLocal8Bit() + " to show the game on: " +
-         reasons.join(QStringLiteral("; ")).toLocal8Bit() + '\n';
+  const QString why = reasons.join(QStringLiteral("; "));
+  if (platform.isEmpty()) {
+    //: Said on the terminal when Qt cannot start: %1 is what Qt said, in English
+    return Line(Said(QT_TRANSLATE_NOOP("StartUp", "Qt cannot start its platform to show the game on: %1")).arg(why));
+  }
+  //: Said on the terminal when Qt cannot start: %1 is the platform's name ("xcb"), %2 what Qt said,
+  //: in English
+  return Line(Said(QT_TRANSLATE_NOOP("StartUp", "Qt cannot start the platform \"%1\" to show the game on: %2"))
+                  .arg(platform, why));
 }
 
 void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
