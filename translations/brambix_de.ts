@@ -369,22 +369,22 @@ The window&apos;s title</extracomment>
     <message>
         <source>no display to show the game on (DISPLAY is not set)</source>
         <extracomment>Said on the terminal when the game starts with no display; DISPLAY stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein Bildschirm, auf dem das Spiel laufen kann (DISPLAY ist nicht gesetzt)</translation>
     </message>
     <message>
         <source>cannot open the display &quot;%1&quot; to show the game on</source>
         <extracomment>Said on the terminal when the display cannot be opened: %1 is its name (&quot;:0&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Bildschirm „%1“ lässt sich nicht öffnen, um das Spiel zu zeigen</translation>
     </message>
     <message>
         <source>Qt cannot start its platform to show the game on: %1</source>
         <extracomment>Said on the terminal when Qt cannot start: %1 is what Qt said, in English</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Qt kann seine Plattform nicht starten, um das Spiel zu zeigen: %1</translation>
     </message>
     <message>
         <source>Qt cannot start the platform &quot;%1&quot; to show the game on: %2</source>
         <extracomment>Said on the terminal when Qt cannot start: %1 is the platform&apos;s name (&quot;xcb&quot;), %2 what Qt said, in English</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Qt kann die Plattform „%1“ nicht starten, um das Spiel zu zeigen: %2</translation>
     </message>
 </context>
 <context>

@@ -369,22 +369,22 @@ The window&apos;s title</extracomment>
     <message>
         <source>no display to show the game on (DISPLAY is not set)</source>
         <extracomment>Said on the terminal when the game starts with no display; DISPLAY stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nessuno schermo su cui mostrare il gioco (DISPLAY non è impostata)</translation>
     </message>
     <message>
         <source>cannot open the display &quot;%1&quot; to show the game on</source>
         <extracomment>Said on the terminal when the display cannot be opened: %1 is its name (&quot;:0&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile aprire lo schermo «%1» per mostrare il gioco</translation>
     </message>
     <message>
         <source>Qt cannot start its platform to show the game on: %1</source>
         <extracomment>Said on the terminal when Qt cannot start: %1 is what Qt said, in English</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Qt non riesce ad avviare la sua piattaforma per mostrare il gioco: %1</translation>
     </message>
     <message>
         <source>Qt cannot start the platform &quot;%1&quot; to show the game on: %2</source>
         <extracomment>Said on the terminal when Qt cannot start: %1 is the platform&apos;s name (&quot;xcb&quot;), %2 what Qt said, in English</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Qt non riesce ad avviare la piattaforma «%1» per mostrare il gioco: %2</translation>
     </message>
 </context>
 <context>
