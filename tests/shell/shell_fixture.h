@@ -199,10 +199,18 @@ class ShellFixture {
     event.setTimestamp(static_cast<quint64>(timestamp));
     QApplication::sendEvent(widget, &event);
   }
+  // One screen shown, in the game's one window, the only window on the screen.
   bool CheckOneVisible(const QString& when) {
     const int count = game.Windows().VisibleCount();
-    if (count == 1) return true;
-    return Problem(QString("%1 windows visible %2").arg(count).arg(when));
+    if (count != 1) return Problem(QString("%1 windows visible %2").arg(count).arg(when));
+    int windows = 0;
+    for (const QWidget* widget : QApplication::topLevelWidgets()) windows += widget->isVisible() ? 1 : 0;
+    if (windows != 1 || game.Windows().VisibleWindow()->window() != &game.Windows().Window()) {
+      return Problem(QString("%1 top-level windows visible %2, the screen shown in %3")
+                         .arg(windows)
+                         .arg(when, game.Windows().VisibleWindow()->window()->objectName()));
+    }
+    return true;
   }
   bool Problem(const QString& what) {
     problems << what;
