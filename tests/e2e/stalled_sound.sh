@@ -19,9 +19,14 @@ command -v python3 >/dev/null || fail "python3 is missing (install-deps.sh --tes
 
 readonly LINE="brambix: playing no sound: the sound output does not answer"
 HELPERS=()
+# A helper may be gone already (the resumed reader ends at the pipe's end): a failed kill must not
+# end the trap before e2e_end has ended the X server.
 cleanup_helpers() {
   local pid
-  for pid in "${HELPERS[@]}"; do kill -CONT "$pid" 2>/dev/null; kill "$pid" 2>/dev/null; done
+  for pid in "${HELPERS[@]}"; do
+    kill -CONT "$pid" 2>/dev/null || true
+    kill "$pid" 2>/dev/null || true
+  done
 }
 trap 'status=$?; cleanup_helpers; (exit $status); e2e_end' EXIT
 
