@@ -104,11 +104,6 @@ STAMP = re.compile(r"^(\d\d):(\d\d):(\d\d(?:\.\d+)?) - ")
 # lower bound, which no delay can break: the computer's answer is never said within a second of
 # the player's key.
 SOON = 30
-# A player presses the next key once the last thing told has been heard. Orca 48 drops an
-# announcement that comes within 0.1 s of the one before it from the same program (a guard of its
-# own against floods of events), so a key pressed at the moment an opening is heard can open a
-# box that is never told.
-PACE = 0.3
 # The splash windows come first, two seconds each.
 MENU_DEADLINE = 60
 DAY = 24 * 3600
@@ -236,15 +231,6 @@ class Speech:
                 raise Fault(f"{what}: Orca did not say {missing} within {timeout}s")
             time.sleep(0.05)
 
-    def quiet_for(self, seconds):
-        """Waits until nothing has been said for `seconds` (or SOON has passed)."""
-        deadline = time.monotonic() + SOON
-        while time.monotonic() < deadline:
-            self._read()
-            if not self.heard or seconds_from(self.heard[-1][0], time_of_day()) >= seconds:
-                return
-            time.sleep(0.05)
-
     def count(self, pattern):
         self._read()
         return sum(1 for _, said in self.heard if pattern.search(said))
@@ -329,7 +315,6 @@ def expect_screen(speech, since, words, screen):
 def open_box(speech, game, place):
     """Opens the box at `place` by its key; the player's opening must be told at once, and the
     computer's answer a second later, in an utterance of its own."""
-    speech.quiet_for(PACE)
     since = speech.mark()
     pressed = time_of_day()
     key(str(place % 10))
