@@ -3,9 +3,10 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QTimer>
 #include <cmath>
+
+#include "quit_key.h"
 
 namespace brambix {
 
@@ -29,8 +30,7 @@ DroppedInput::~DroppedInput() { QCoreApplication::instance()->removeEventFilter(
 bool DroppedInput::eventFilter(QObject* watched, QEvent* event) {
   if (event->spontaneous() && event->isInputEvent()) {
     // The quit key ends the game as a frame's close request does, whatever the screen.
-    const bool quitKey = event->type() == QEvent::KeyPress &&
-                         static_cast<const QKeyEvent*>(event)->matches(QKeySequence::Quit);
+    const bool quitKey = event->type() == QEvent::KeyPress && IsQuitKey(*static_cast<const QKeyEvent*>(event));
     if (!quitKey) return true;
   }
   return QObject::eventFilter(watched, event);

@@ -4,7 +4,13 @@
 
 #include <QObject>
 
+class QKeyEvent;
+
 namespace brambix {
+
+// Ctrl+Q as the desktops have it, written out: Qt's standard quit key is unbound on some
+// platforms (offscreen, say), and the key must be the same wherever the game runs.
+bool IsQuitKey(const QKeyEvent& key);
 
 class QuitKey final : public QObject {
   Q_OBJECT

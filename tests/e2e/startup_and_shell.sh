@@ -14,7 +14,13 @@ wait_for_window "Inc." 5
 shot splash-inc
 [[ $(xprop -id "$GAME_WINDOW" WM_CLASS) == *'"net.brambix.Game"' ]] ||
   fail "the window's class is not the menu entry's name: $(xprop -id "$GAME_WINDOW" WM_CLASS)"
-xprop -id "$GAME_WINDOW" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "the window shows no icon of its own"
+# Qt may write the icon just after the window maps: it has until the splash's two seconds are out.
+icon_seen=false
+for (( attempt = 0; attempt < 30; attempt++ )); do
+  xprop -id "$GAME_WINDOW" _NET_WM_ICON | grep -q "Icon (64 x 64)" && { icon_seen=true; break; }
+  sleep 0.05
+done
+$icon_seen || fail "the window shows no icon of its own: $(xprop -id "$GAME_WINDOW" _NET_WM_ICON | head -c 200)"
 wait_for_window "Welcome to..." 5
 welcome_at=$(seconds_since_start)
 shot splash-welcome
