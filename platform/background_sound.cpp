@@ -1,5 +1,6 @@
 #include "background_sound.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -100,7 +101,9 @@ bool BackgroundSoundPlayer::HeldTooLong() const {
 void BackgroundSoundPlayer::TellOnce() {
   if (told_) return;
   told_ = true;
-  std::fputs("brambix: playing no sound: the sound output does not answer\n", stderr);
+  //: Said once on the terminal when the sound output stops answering; the game goes on silent
+  const QString why = QCoreApplication::translate("Sound", "playing no sound: the sound output does not answer");
+  std::fputs(("brambix: " + why.toLocal8Bit() + '\n').constData(), stderr);
   std::fflush(stderr);
 }
 

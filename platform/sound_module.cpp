@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <system_error>
 
@@ -25,7 +27,12 @@ std::unique_ptr<SoundPlayer> LoadSoundModule(const std::filesystem::path& path) 
       module != nullptr ? reinterpret_cast<SoundModuleEntry>(::dlsym(module, kSoundModuleEntry)) : nullptr;
   if (entry == nullptr) {
     const char* why = ::dlerror();
-    std::fprintf(stderr, "brambix: playing no sound: %s\n", why != nullptr ? why : "no player in the module");
+    //: Said on the terminal when the game's sound module cannot be loaded; %1 is the system's
+    //: own reason
+    const QString line = QCoreApplication::translate("Sound", "playing no sound: %1")
+                             .arg(why != nullptr ? QString::fromLocal8Bit(why)
+                                                 : QCoreApplication::translate("Sound", "no player in the module"));
+    std::fputs(("brambix: " + line.toLocal8Bit() + '\n').constData(), stderr);
     return nullptr;
   }
   return std::unique_ptr<SoundPlayer>(entry());

@@ -364,6 +364,23 @@ The window&apos;s title</extracomment>
     </message>
 </context>
 <context>
+    <name>Sound</name>
+    <message>
+        <source>playing no sound: the sound output does not answer</source>
+        <extracomment>Said once on the terminal when the sound output stops answering; the game goes on silent</extracomment>
+        <translation>sem som: a saída de áudio não responde</translation>
+    </message>
+    <message>
+        <source>playing no sound: %1</source>
+        <extracomment>Said on the terminal when the game&apos;s sound module cannot be loaded; %1 is the system&apos;s own reason</extracomment>
+        <translation>sem som: %1</translation>
+    </message>
+    <message>
+        <source>no player in the module</source>
+        <translation>nenhum reprodutor no módulo</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>no display to show the game on (DISPLAY is not set)</source>
