@@ -26,11 +26,13 @@
 #include <vector>
 
 #include "figures.h"
+#include "processes.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using bench::Clock;
+using bench::Stop;
 
 // The client area of the game's window, and the two buttons, in pixels from its corner (the
 // layouts' twips over 15, then a few pixels in).
@@ -93,17 +95,6 @@ pid_t Start(const std::filesystem::path& game) {
     _exit(127);
   }
   return pid;
-}
-
-void Stop(pid_t pid) {
-  kill(pid, SIGTERM);
-  for (int tries = 0; tries < 300; ++tries) {
-    const pid_t done = waitpid(pid, nullptr, WNOHANG);
-    if (done == pid || done < 0) return;
-    std::this_thread::sleep_for(10ms);
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
 }
 
 struct Changes {

@@ -30,11 +30,13 @@
 #include <vector>
 
 #include "figures.h"
+#include "processes.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using bench::Clock;
+using bench::Stop;
 
 constexpr const char* kTitle = "Inc.";
 // Two pixels into the client area of a window at 84,103: both programs paint their background here.
@@ -182,17 +184,6 @@ class Starter {
       if (waitpid(pid, nullptr, WNOHANG) == pid) return std::nullopt;
     }
     return std::nullopt;
-  }
-
-  static void Stop(pid_t pid) {
-    kill(pid, SIGTERM);
-    for (int tries = 0; tries < 300; ++tries) {
-      const pid_t done = waitpid(pid, nullptr, WNOHANG);
-      if (done == pid || done < 0) return;
-      std::this_thread::sleep_for(10ms);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
   }
 
   Display* display_;

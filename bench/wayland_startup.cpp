@@ -38,11 +38,13 @@
 #include <vector>
 
 #include "figures.h"
+#include "processes.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using bench::Clock;
+using bench::Stop;
 
 constexpr auto kGiveUp = 20s;
 constexpr double kTargetRatio = 1.3;
@@ -143,17 +145,6 @@ class FirstFrame {
   std::optional<double> committed_;
   std::optional<double> calledBack_;
 };
-
-void Stop(pid_t pid) {
-  kill(pid, SIGTERM);
-  for (int tries = 0; tries < 300; ++tries) {
-    const pid_t done = waitpid(pid, nullptr, WNOHANG);
-    if (done == pid || done < 0) return;
-    std::this_thread::sleep_for(10ms);
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
-}
 
 std::optional<Start> Run(const Program& program) {
   int log[2];
