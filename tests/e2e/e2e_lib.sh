@@ -369,8 +369,9 @@ count_closed() {
 E2E_SESSION_PID="" E2E_RUNTIME_DIR=""
 
 # The processes of the test's process session still running, zombies aside: "<pid> <command>" a line.
+# ps fails when it finds none at all, which is no fault here (and would end the test under errexit).
 session_leftovers() {
-  ps -o pid=,stat=,args= -s "$E2E_SESSION_PID" 2>/dev/null | awk '$2 !~ /^Z/ { $2 = ""; print }'
+  { ps -o pid=,stat=,args= -s "$E2E_SESSION_PID" 2>/dev/null || true; } | awk '$2 !~ /^Z/ { $2 = ""; print }'
 }
 
 # Whatever of the session is left when the test ends is ended by its process id.
