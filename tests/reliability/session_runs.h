@@ -34,6 +34,7 @@ struct SessionRun {
   int exitCode = -1;
   QString out;
   QString err;
+  QString startError;  // why it did not start, as QProcess says
   qint64 elapsedMs = 0;
 
   bool EndedNormally(int code) const {
@@ -58,7 +59,7 @@ struct SessionRun {
 
   // For a failure message: how it ended and the tail of what it printed.
   QString Describe() const {
-    const QString ending = !started    ? QStringLiteral("did not start")
+    const QString ending = !started    ? QStringLiteral("did not start: %1").arg(startError)
                            : timedOut ? QStringLiteral("hung, killed after %1 ms").arg(elapsedMs)
                            : exitStatus == QProcess::CrashExit
                                ? QStringLiteral("crashed")
@@ -78,7 +79,10 @@ inline std::vector<SessionRun> RunSessions(const std::vector<SessionJob>& jobs, 
   std::size_t ended = 0;
   QEventLoop loop;
 
+  std::vector<bool> finished(jobs.size(), false);
   const auto finish = [&](std::size_t i) {
+    if (finished[i]) return;
+    finished[i] = true;
     QProcess& process = *processes[i];
     SessionRun& run = runs[i];
     run.elapsedMs = clocks[i].elapsed();
@@ -104,10 +108,13 @@ inline std::vector<SessionRun> RunSessions(const std::vector<SessionJob>& jobs, 
         finish(i);
         startMore();
       });
+      // A fork that fails is told at once, from within start(): the next job is started from the
+      // event loop, not from inside this loop over the jobs, which has not yet counted this one.
       QObject::connect(process.get(), &QProcess::errorOccurred, &loop, [&, i](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart) return;
+        runs[i].startError = processes[i]->errorString();
         finish(i);
-        startMore();
+        QTimer::singleShot(0, &loop, [&] { startMore(); });
       });
       processes[i] = std::move(process);
       clocks[i].start();
