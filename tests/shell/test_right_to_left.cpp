@@ -71,9 +71,9 @@ class RightToLeftTest : public QObject {
     ShellFixture fx;
     GameWindow& shown = fx.game.Windows().Get(window.toStdString());
     const FormSpec& form = window == "Frm1P" ? VersusComputerForm() : ShellForm(window.toStdString());
-    const ControlSpec& spec = *FindControl(form, control.toStdString());
+    const ControlSpec& layout = *FindControl(form, control.toStdString());
     QCOMPARE(shown.findChild<QWidget*>(control)->geometry(),
-             Reflected(TwipsToPixels(spec.left, spec.top, spec.width, spec.height)));
+             Reflected(TwipsToPixels(layout.left, layout.top, layout.width, layout.height)));
   }
 
   void digitKeysFollowTheReadingOrder() {
