@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
+#include <system_error>
 #include <utility>
 #include <variant>
 
@@ -31,9 +32,17 @@ std::chrono::nanoseconds SynchronousSoundLength(std::string_view file) {
 
 BackgroundSoundPlayer::BackgroundSoundPlayer(MakePlayer makePlayer, std::unique_ptr<SoundWait> wait,
                                              SoundLength lengthOf)
-    : wait_(wait ? std::move(wait) : std::make_unique<BlockingSoundWait>()),
-      lengthOf_(std::move(lengthOf)),
-      thread_([this, make = std::move(makePlayer)]() mutable { Run(std::move(make)); }) {}
+    : wait_(wait ? std::move(wait) : std::make_unique<BlockingSoundWait>()), lengthOf_(std::move(lengthOf)) {
+  try {
+    thread_ = std::thread([this, make = std::move(makePlayer)]() mutable { Run(std::move(make)); });
+  } catch (const std::system_error& error) {
+    // The system lends the game no thread (a limit on processes reached): it plays in silence.
+    ended_ = true;
+    const QString line =
+        QCoreApplication::translate("Sound", "playing no sound: %1").arg(QString::fromLocal8Bit(error.what()));
+    std::fputs(("brambix: " + line.toLocal8Bit() + '\n').constData(), stderr);
+  }
+}
 
 BackgroundSoundPlayer::~BackgroundSoundPlayer() {
   {
@@ -41,7 +50,7 @@ BackgroundSoundPlayer::~BackgroundSoundPlayer() {
     stopping_ = true;
   }
   changed_.notify_all();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
 bool BackgroundSoundPlayer::StopWithin(std::chrono::milliseconds grace) {
@@ -56,6 +65,11 @@ bool BackgroundSoundPlayer::StopWithin(std::chrono::milliseconds grace) {
 void BackgroundSoundPlayer::Play(std::string_view file, SoundMode mode) {
   const bool sync = mode == SoundMode::sync;
   const std::chrono::nanoseconds length = sync ? lengthOf_(file) : std::chrono::nanoseconds{};
+  if (!thread_.joinable()) {
+    // No sound thread: every sound is silence of its own length.
+    if (sync) wait_->WaitFor(length, [] { return false; });
+    return;
+  }
   std::unique_lock lock(mutex_);
   // A sound thread held far longer than its call takes: the output has stopped answering.
   if (HeldTooLong()) {

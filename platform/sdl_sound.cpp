@@ -7,6 +7,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <variant>
@@ -166,9 +167,15 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(std::chrono::milliseconds i
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   }
   if (!device) return nullptr;
-  return std::unique_ptr<SdlAudioOutput>(
-      new SdlAudioOutput(device->id, DurationOf(static_cast<std::size_t>(device->buffer_frames), kSoundRate),
-                         idle_before_closing));
+  try {
+    return std::unique_ptr<SdlAudioOutput>(
+        new SdlAudioOutput(device->id, DurationOf(static_cast<std::size_t>(device->buffer_frames), kSoundRate),
+                           idle_before_closing));
+  } catch (const std::system_error&) {
+    // No thread to close the device when it goes idle (the system lends none): no output.
+    SDL_CloseAudioDevice(device->id);
+    return nullptr;
+  }
 }
 
 SdlAudioOutput::SdlAudioOutput(std::uint32_t device, std::chrono::nanoseconds device_buffer,

@@ -27,8 +27,8 @@ std::unique_ptr<SoundPlayer> LoadSoundModule(const std::filesystem::path& path) 
       module != nullptr ? reinterpret_cast<SoundModuleEntry>(::dlsym(module, kSoundModuleEntry)) : nullptr;
   if (entry == nullptr) {
     const char* why = ::dlerror();
-    //: Said on the terminal when the game's sound module cannot be loaded; %1 is the system's
-    //: own reason
+    //: Said on the terminal when the game cannot play sound (its sound module not loaded, no
+    //: thread for it); %1 is the system's own reason
     const QString line = QCoreApplication::translate("Sound", "playing no sound: %1")
                              .arg(why != nullptr ? QString::fromLocal8Bit(why)
                                                  : QCoreApplication::translate("Sound", "no player in the module"));

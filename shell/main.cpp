@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     brambix::ReachAccessibilityBusFromRootWindow();
   }
   // The font list is made beside the window thread, ready when the first text is drawn.
-  const std::jthread fontWarmUp(brambix::WarmUpFonts);
+  const std::jthread fontWarmUp = brambix::StartFontWarmUp();
   // The menu entry's name ties the window to its launcher and icon: as the Wayland app id, and as
   // the X11 window class, which Qt takes from the application's name (screen readers list the
   // game under it too). The window shows the menu entry's icon, drawn by the same build step.

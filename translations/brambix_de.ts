@@ -373,7 +373,7 @@ The window&apos;s title</extracomment>
     </message>
     <message>
         <source>playing no sound: %1</source>
-        <extracomment>Said on the terminal when the game&apos;s sound module cannot be loaded; %1 is the system&apos;s own reason</extracomment>
+        <extracomment>Said on the terminal when the game cannot play sound (its sound module not loaded, no thread for it); %1 is the system&apos;s own reason</extracomment>
         <translation>kein Ton: %1</translation>
     </message>
     <message>
