@@ -60,6 +60,22 @@ class Fault(Exception):
     pass
 
 
+def run(main, passed=None):
+    """Runs a probe's main: a fault, or an error from a bus, fails it with its reason; else it
+    ends with main's status, saying `passed` first."""
+    try:
+        status = main()
+    except Fault as fault:
+        log(f"FAIL: {fault}")
+        sys.exit(1)
+    except GLib.Error as error:
+        log(f"FAIL: a bus: {error.message}")
+        sys.exit(1)
+    if passed:
+        log(passed)
+    sys.exit(status or 0)
+
+
 def pump(seconds):
     """Lets the bus deliver events and replies for a while."""
     context = GLib.MainContext.default()
@@ -327,12 +343,5 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Fault as fault:
-        log(f"FAIL: {fault}")
-        sys.exit(1)
-    except GLib.Error as error:
-        log(f"FAIL: the accessibility bus: {error.message}")
-        sys.exit(1)
+    run(main)
     log("the screen reader's view holds")

@@ -12,7 +12,7 @@ holds; prints FAIL and exits 1 at the first fault.
 import sys
 
 from game_texts import Texts
-from screen_reader_probe import BUTTON, LABEL, Fault, Game, check_names, log, showing_screens, wait_until
+from screen_reader_probe import BUTTON, LABEL, Game, check_names, log, run, showing_screens, wait_until
 
 
 def main():
@@ -28,9 +28,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Fault as fault:
-        log(f"FAIL: {fault}")
-        sys.exit(1)
-    log("PASS")
+    run(main, "PASS")

@@ -21,7 +21,7 @@ import re
 import sys
 import time
 
-from screen_reader_probe import (APP_NAME, BOX_NAME, Fault, action_index, log, pump, showing, showing_screens,
+from screen_reader_probe import (APP_NAME, BOX_NAME, Fault, action_index, log, pump, run, showing, showing_screens,
                                  wait_until)
 
 from gi.repository import Atspi, Gio, GLib  # noqa: E402  (the probe asks for the versions)
@@ -318,11 +318,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except Fault as fault:
-        log(f"FAIL: {fault}")
-        sys.exit(1)
-    except GLib.Error as error:
-        log(f"FAIL: a bus: {error.message}")
-        sys.exit(1)
+    run(main)
