@@ -18,7 +18,7 @@
 #include <optional>
 
 #include "figures.h"
-#include "match_window.h"
+#include "match_page.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ void Click(QWidget& target) {
 }
 
 // The next closed box, taking the boxes in turn so that every item is opened about as often.
-std::optional<brambix::BoxId> NextClosed(const brambix::MatchWindow& window, std::size_t& turn) {
+std::optional<brambix::BoxId> NextClosed(const brambix::MatchPage& window, std::size_t& turn) {
   for (std::size_t tried = 0; tried < brambix::kBoxCount; ++tried) {
     const brambix::BoxId box = brambix::kAllBoxes[turn++ % brambix::kBoxCount];
     if (!window.GameBoard().IsOpen(box)) return box;
@@ -84,7 +84,7 @@ struct Timings {
   std::vector<double> repainted;
 };
 
-Timings ClickBoxes(brambix::MatchWindow& window, int clicks) {
+Timings ClickBoxes(brambix::MatchPage& window, int clicks) {
   window.Load();
   window.show();
   QApplication::processEvents();
@@ -153,9 +153,9 @@ int main(int argc, char** argv) {
   brambix::Randomizer random(brambix::SystemTimeOfDay(), source);
   brambix::Services services{sound, pictures, pause, random, lifetime};
 
-  brambix::TwoPlayerWindow twoPlayer(services);
+  brambix::TwoPlayerPage twoPlayer(services);
   const Timings two = ClickBoxes(twoPlayer, clicks);
-  brambix::VersusComputerWindow versus(services);
+  brambix::VersusComputerPage versus(services);
   const Timings one = ClickBoxes(versus, clicks);
 
   Report("Box click handled: \"1 on 1!\"", two.handled);

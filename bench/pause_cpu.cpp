@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "figures.h"
-#include "match_window.h"
+#include "match_page.h"
 #include "sdl_sound.h"
 #include "system_services.h"
 
@@ -104,14 +104,14 @@ int main(int argc, char** argv) {
   brambix::SystemServices system(silent, lifetime);
   brambix::TimedPause& pause = system.Get().pause;
 
-  brambix::VersusComputerWindow window(system.Get());
+  brambix::VersusComputerPage window(system.Get());
   window.Load();
   window.show();
   // Let the window be mapped and drawn before anything is measured.
   if (!pause.Wait(0.5)) return 1;
 
   const Measured oneSecond =
-      MeasurePauses(pause, {brambix::VersusComputerWindow::kComputerPause, brambix::PauseEnd::moreThan}, shortPauses);
+      MeasurePauses(pause, {brambix::VersusComputerPage::kComputerPause, brambix::PauseEnd::moreThan}, shortPauses);
   const Measured twoSeconds = MeasurePauses(pause, {2.0, brambix::PauseEnd::atLeast}, longPauses);
 
   brambix::SdlSoundPlayer sound;

@@ -12,7 +12,7 @@ namespace {
 // is shown in the active game window: the reader then speaks it as a window of its own.
 class ScreenInterface final : public QAccessibleWidget {
  public:
-  explicit ScreenInterface(GameWindow* screen) : QAccessibleWidget(screen, QAccessible::Window) {}
+  explicit ScreenInterface(Page* screen) : QAccessibleWidget(screen, QAccessible::Window) {}
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return widget()->windowTitle();
@@ -43,8 +43,8 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
   if (className == QLatin1String(PictureImage::staticMetaObject.className())) {
     if (auto* picture = qobject_cast<PictureImage*>(object)) return new QAccessibleWidget(picture, QAccessible::Graphic);
   }
-  if (className == QLatin1String(GameWindow::staticMetaObject.className())) {
-    if (auto* screen = qobject_cast<GameWindow*>(object)) return new ScreenInterface(screen);
+  if (className == QLatin1String(Page::staticMetaObject.className())) {
+    if (auto* screen = qobject_cast<Page*>(object)) return new ScreenInterface(screen);
   }
   if (className == QLatin1String(MainWindow::staticMetaObject.className())) {
     if (auto* window = qobject_cast<MainWindow*>(object)) return new HolderInterface(window);

@@ -4,7 +4,7 @@
 
 namespace brambix {
 
-// Makes the game's window and every screen in it (GameWindow) a window to a screen reader, which
+// Makes the game's window and every screen in it (Page) a window to a screen reader, which
 // then announces its title, and every PictureImage an image read by its name. Safe to call more
 // than once.
 void InstallGameAccessibility();

@@ -8,9 +8,9 @@
 
 namespace brambix {
 
-const GameWindow* DoubleClickGuard::PageOf(const QObject* object) {
+const Page* DoubleClickGuard::PageOf(const QObject* object) {
   for (const QObject* at = object; at != nullptr; at = at->parent()) {
-    if (const auto* page = qobject_cast<const GameWindow*>(at)) return page;
+    if (const auto* page = qobject_cast<const Page*>(at)) return page;
   }
   return nullptr;
 }

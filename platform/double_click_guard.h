@@ -9,7 +9,7 @@
 
 namespace brambix {
 
-class GameWindow;
+class Page;
 
 class DoubleClickGuard final : public QObject {
   Q_OBJECT
@@ -18,7 +18,7 @@ class DoubleClickGuard final : public QObject {
   using QObject::QObject;
 
   // The game's page (window) that a widget belongs to, or nullptr.
-  static const GameWindow* PageOf(const QObject* object);
+  static const Page* PageOf(const QObject* object);
 
  protected:
   // Install it on the application to guard every page.
@@ -30,7 +30,7 @@ class DoubleClickGuard final : public QObject {
     quint64 timestamp = 0;
     QPointF place;  // on the screen
     Qt::MouseButton button = Qt::NoButton;
-    const GameWindow* page = nullptr;
+    const Page* page = nullptr;
   };
   bool SecondPressOnAnotherPage(const Press& press) const;
 

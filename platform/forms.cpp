@@ -153,7 +153,7 @@ PictureImage::PictureImage(QWidget* parent) : PictureControl(parent) {
 
 BoxButton::BoxButton(QWidget* parent) : PictureControl(parent) { setFocusPolicy(Qt::NoFocus); }
 
-GameWindow::GameWindow(const FormSpec& form, QWidget* parent) : QWidget(parent) {
+Page::Page(const FormSpec& form, QWidget* parent) : QWidget(parent) {
   InstallGameAccessibility();
   setObjectName(ToQString(form.name));
   setWindowTitle(TranslatedText(form.name, form.title));
@@ -174,40 +174,40 @@ GameWindow::GameWindow(const FormSpec& form, QWidget* parent) : QWidget(parent) 
   if (QPushButton* first = FirstShownButton()) first->setFocus();
 }
 
-QPushButton* GameWindow::FirstShownButton() const {
+QPushButton* Page::FirstShownButton() const {
   for (QPushButton* button : focusOrder_) {
     if (!button->isHidden() && button->isEnabled()) return button;
   }
   return nullptr;
 }
 
-void GameWindow::setVisible(bool visible) {
+void Page::setVisible(bool visible) {
   QWidget::setVisible(visible);
   // Shown on its own, the screen is on the screen now (showing maps it at once), and this still
   // comes before its first paint. As a page, the game's window fits it once it is shown itself.
   if (visible && isVisible()) FitLabels();
 }
 
-void GameWindow::FitLabels() {
+void Page::FitLabels() {
   if (labelsFitted_) return;
   for (QLabel* label : labels_) KeepOnOneLine(*label);
   labelsFitted_ = true;
 }
 
 template <typename Widget>
-Widget* GameWindow::Control(std::string_view name, const char* kind) const {
+Widget* Page::Control(std::string_view name, const char* kind) const {
   auto* widget = qobject_cast<Widget*>(findChild<QWidget*>(ToQString(name), Qt::FindDirectChildrenOnly));
   if (widget == nullptr) ProgrammingError(QString("window %1 has no %2 named %3").arg(objectName(), kind, ToQString(name)));
   return widget;
 }
 
-QLabel* GameWindow::Label(std::string_view name) const { return Control<QLabel>(name, "label"); }
+QLabel* Page::Label(std::string_view name) const { return Control<QLabel>(name, "label"); }
 
-QPushButton* GameWindow::Button(std::string_view name) const { return Control<QPushButton>(name, "button"); }
+QPushButton* Page::Button(std::string_view name) const { return Control<QPushButton>(name, "button"); }
 
-PictureImage* GameWindow::Image(std::string_view name) const { return Control<PictureImage>(name, "image"); }
+PictureImage* Page::Image(std::string_view name) const { return Control<PictureImage>(name, "image"); }
 
-void GameWindow::keyPressEvent(QKeyEvent* event) {
+void Page::keyPressEvent(QKeyEvent* event) {
   // Keys the focused control does not use come here.
   const auto key = keys_.find(event->key());
   if (key != keys_.end() && event->modifiers() == Qt::NoModifier) {
@@ -217,6 +217,6 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-BoxButton* GameWindow::BoxControl(std::string_view name) const { return Control<BoxButton>(name, "box"); }
+BoxButton* Page::BoxControl(std::string_view name) const { return Control<BoxButton>(name, "box"); }
 
 }  // namespace brambix

@@ -131,10 +131,10 @@ class BoxButton final : public PictureControl<QAbstractButton> {
 // One screen of the game, made from its layout: white, of the game window's size, a page of
 // the game's one window (platform/main_window.h). Shown on its own, as tests do, it is a window
 // by itself. Made once, on its first showing; `Load` runs then and `Activate` on every showing.
-class GameWindow : public QWidget {
+class Page : public QWidget {
   Q_OBJECT
  public:
-  explicit GameWindow(const FormSpec& form, QWidget* parent = nullptr);
+  explicit Page(const FormSpec& form, QWidget* parent = nullptr);
 
   virtual void Load() {}
   // Runs every time the screen is shown.

@@ -36,14 +36,14 @@ MainWindow::MainWindow() : pages_(new QStackedLayout(this)) {
   if (CanPlaceWindows()) setGeometry(area);
 }
 
-GameWindow* MainWindow::CurrentPage() const {
-  auto* page = qobject_cast<GameWindow*>(pages_->currentWidget());
+Page* MainWindow::CurrentPage() const {
+  auto* page = qobject_cast<Page*>(pages_->currentWidget());
   return page != nullptr && !page->isHidden() ? page : nullptr;
 }
 
-void MainWindow::ShowPage(GameWindow& page) {
+void MainWindow::ShowPage(Page& page) {
   if (pages_->indexOf(&page) < 0) pages_->addWidget(&page);
-  if (GameWindow* shown = CurrentPage(); shown != nullptr && shown != &page) Leave(*shown);
+  if (Page* shown = CurrentPage(); shown != nullptr && shown != &page) Leave(*shown);
   pages_->setCurrentWidget(&page);
   page.show();
   setWindowTitle(page.windowTitle());
@@ -59,14 +59,14 @@ void MainWindow::ShowPage(GameWindow& page) {
   page.FitLabels();
 }
 
-void MainWindow::HidePage(GameWindow& page) {
+void MainWindow::HidePage(Page& page) {
   if (page.isHidden()) return;
   Leave(page);
   page.hide();
   TellScreenReaderOfPage(nullptr);
 }
 
-void MainWindow::Leave(GameWindow& page) {
+void MainWindow::Leave(Page& page) {
   // The page keeps its focused button for its next showing, as a hidden window does. The focus
   // is taken off it first, so that Qt does not move it onto the next page before the screen
   // reader has heard of that page.
@@ -75,7 +75,7 @@ void MainWindow::Leave(GameWindow& page) {
   if (focus != nullptr && focus->hasFocus()) focus->clearFocus();
 }
 
-QWidget* MainWindow::FocusOnShowing(GameWindow& page) const {
+QWidget* MainWindow::FocusOnShowing(Page& page) const {
   const auto left = leftFocus_.find(&page);
   if (left != leftFocus_.end() && left->second != nullptr && left->second->isVisibleTo(&page) &&
       left->second->isEnabled()) {
@@ -115,11 +115,11 @@ void MainWindow::PlaceOnFirstShowing() {
 // screen is shown in it, before the screen's focused button, it speaks the title as it would a
 // new window's; told the same when the window goes behind another, it hears the screen is no
 // longer active.
-void MainWindow::TellScreenReaderOfPage(GameWindow* page) {
+void MainWindow::TellScreenReaderOfPage(Page* page) {
   if (page == told_) return;
   QAccessible::State active;
   active.active = true;
-  if (GameWindow* left = std::exchange(told_, page)) {
+  if (Page* left = std::exchange(told_, page)) {
     QAccessibleStateChangeEvent event(left, active);
     QAccessible::updateAccessibility(&event);
   }

@@ -19,10 +19,10 @@ class MainWindow final : public QWidget {
   // Shows `page` in the window (made its page on first use), gives the window the page's title
   // and the keyboard focus to the page's focused button, and puts the window on the screen if it
   // is not there yet.
-  void ShowPage(GameWindow& page);
+  void ShowPage(Page& page);
   // Hides the page; the window stays up, blank, until the next page is shown.
-  void HidePage(GameWindow& page);
-  GameWindow* CurrentPage() const;
+  void HidePage(Page& page);
+  Page* CurrentPage() const;
 
   // Whether the game places its window: X11 lets a program say where its window goes; Wayland
   // has the compositor decide, and says so to a program that tries.
@@ -38,13 +38,13 @@ class MainWindow final : public QWidget {
 
  private:
   void PlaceOnFirstShowing();
-  void Leave(GameWindow& page);
-  QWidget* FocusOnShowing(GameWindow& page) const;
-  void TellScreenReaderOfPage(GameWindow* page);
+  void Leave(Page& page);
+  QWidget* FocusOnShowing(Page& page) const;
+  void TellScreenReaderOfPage(Page* page);
 
   QStackedLayout* pages_;
-  QPointer<GameWindow> told_;  // the page a screen reader was last told of as the active one
-  std::map<const GameWindow*, QPointer<QWidget>> leftFocus_;  // where each page's focus was when it was left
+  QPointer<Page> told_;  // the page a screen reader was last told of as the active one
+  std::map<const Page*, QPointer<QWidget>> leftFocus_;  // where each page's focus was when it was left
 };
 
 // Where a window whose frame would stand at `frame` goes so that it lies within `available`:

@@ -49,7 +49,7 @@ std::variant<PlainFile, PlainFileProblem> OpenPicture(const QString& file) {
 QPixmap ReadBuiltin(const QString& path) { return QPixmap(path, "BMP"); }
 
 // The window a message about the game should stand over: the one the player is looking at.
-QWidget* GameWindowOnScreen() {
+QWidget* GamePageOnScreen() {
   if (QWidget* active = QApplication::activeWindow()) return active;
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (widget->isVisible() && widget->isWindow()) return widget;
@@ -81,7 +81,7 @@ void StopWithError(const QString& message) {
   std::fflush(stderr);
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
     //: The title of the message box that says the game cannot go on
-    QMessageBox::critical(GameWindowOnScreen(), Say(QT_TRANSLATE_NOOP("Pictures", "The Brambix Game!")), message);
+    QMessageBox::critical(GamePageOnScreen(), Say(QT_TRANSLATE_NOOP("Pictures", "The Brambix Game!")), message);
   }
   // Straight out: the windows and the event loop below this handler are not to run again.
   std::_Exit(1);

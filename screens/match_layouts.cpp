@@ -154,14 +154,14 @@ const MatchRoles& VersusComputerRoles() { return kVersusComputerRoles; }
 const FormSpec& TwoPlayerForm() {
   // The window sets no font of its own: its controls use the default font.
   //: The window's title
-  static const MatchForm form(window::Frm2P, QT_TRANSLATE_NOOP("Frm2P", "1 on 1!"), std::nullopt, kTwoPlayerControls,
+  static const MatchForm form(page::Frm2P, QT_TRANSLATE_NOOP("Frm2P", "1 on 1!"), std::nullopt, kTwoPlayerControls,
                               kTwoPlayerFocus, kTwoPlayerKeys, kTwoPlayerRoles);
   return form.Form();
 }
 
 const FormSpec& VersusComputerForm() {
   //: The window's title
-  static const MatchForm form(window::Frm1P, QT_TRANSLATE_NOOP("Frm1P", "Versus CP!"),
+  static const MatchForm form(page::Frm1P, QT_TRANSLATE_NOOP("Frm1P", "Versus CP!"),
                               FontSpec{"Times New Roman", 8.25}, kVersusComputerControls, kVersusComputerFocus,
                               kVersusComputerKeys, kVersusComputerRoles);
   return form.Form();

@@ -6,10 +6,10 @@
 
 namespace brambix {
 
-namespace window {
+namespace page {
 inline constexpr std::string_view Frm1P = "Frm1P";  // "Versus CP!"
 inline constexpr std::string_view Frm2P = "Frm2P";  // "1 on 1!"
-}  // namespace window
+}  // namespace page
 
 namespace control {
 // "Versus CP!"

@@ -1,10 +1,10 @@
 #pragma once
 // The whole game: its ten screens, made on first showing, and the navigation between them.
 
-#include "match_window.h"
+#include "match_page.h"
 #include "navigation.h"
 #include "services.h"
-#include "window_manager.h"
+#include "pages.h"
 
 namespace brambix {
 
@@ -14,14 +14,14 @@ class Game {
 
   void Start() { navigator_.Start(); }
 
-  WindowManager& Windows() { return windows_; }
-  const WindowManager& Windows() const { return windows_; }
+  Pages& Windows() { return windows_; }
+  const Pages& Windows() const { return windows_; }
 
  private:
   // Registers the ten screens; the navigator, made next, checks its table against them.
-  WindowManager& RegisterWindows(Services& services);
+  Pages& RegisterWindows(Services& services);
 
-  WindowManager windows_;
+  Pages windows_;
   Navigator navigator_;
 };
 

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "game.h"
-#include "match_window.h"
+#include "match_page.h"
 #include "accessibility_bus.h"
 #include "background_sound.h"
 #include "command_line.h"
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   // Qt's quitting when the last window closes may stay: the game's one window refuses its frame
   // close and ends the game through its Lifetime instead, so that never happens.
   // Without its pictures the game cannot be played: said before the first window, not at the first box.
-  brambix::RequirePictures(brambix::MatchWindow::PictureFiles());
+  brambix::RequirePictures(brambix::MatchPage::PictureFiles());
 
   brambix::Lifetime lifetime;
   // Leaves every event loop at once, nested pauses included.

@@ -9,7 +9,7 @@ namespace brambix {
 
 const std::vector<Route>& NavigationGraph() {
   using S = StepKind;
-  namespace w = window;
+  namespace w = page;
   namespace c = control;
   static const std::vector<Route> graph{
       {{}, kProgramStart, {{S::show, w::Frmflash1}}},
@@ -61,7 +61,7 @@ QStringList WiringProblems(const std::vector<Route>& graph, const WindowLookup& 
   return problems;
 }
 
-Navigator::Navigator(WindowManager& windows, Services& services) : windows_(windows), services_(services) {
+Navigator::Navigator(Pages& windows, Services& services) : windows_(windows), services_(services) {
   // A window or button the table names and no layout has is a programming error: stop now,
   // before anything is shown, rather than at the click that needs it.
   const QStringList problems = WiringProblems(NavigationGraph(), [&windows](std::string_view name) {
@@ -76,12 +76,12 @@ void Navigator::Start() {
   }
 }
 
-void Navigator::Wire(std::string_view name, GameWindow& window) {
+void Navigator::Wire(std::string_view name, Page& window) {
   for (const Route& route : NavigationGraph()) {
     if (route.window != name) continue;
     const std::vector<Step>* steps = &route.steps;
     if (route.trigger == kActivate) {
-      QObject::connect(&window, &GameWindow::activated, &window, [this, steps] { Run(*steps); });
+      QObject::connect(&window, &Page::activated, &window, [this, steps] { Run(*steps); });
     } else {
       QObject::connect(window.Button(route.trigger), &QPushButton::clicked, &window, [this, steps] { Run(*steps); });
     }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "services.h"
-#include "window_manager.h"
+#include "pages.h"
 
 namespace brambix {
 
@@ -41,18 +41,18 @@ class Navigator {
  public:
   // Every window and button the table names must be registered with `windows` by now: an
   // unknown one stops the program here, naming it.
-  Navigator(WindowManager& windows, Services& services);
+  Navigator(Pages& windows, Services& services);
 
   // Shows the first window; everything else follows from window events.
   void Start();
 
   // Connects the routes of a window just made to its buttons and its Activate.
-  void Wire(std::string_view name, GameWindow& window);
+  void Wire(std::string_view name, Page& window);
 
  private:
   void Run(const std::vector<Step>& steps);
 
-  WindowManager& windows_;
+  Pages& windows_;
   Services& services_;
 };
 

@@ -156,21 +156,21 @@ constexpr std::array kCredits{
 constexpr std::array<std::string_view, 1> kCreditsFocus{control::cmdend};
 
 // The windows' titles are translated in the context of their window, as their controls are.
-constexpr FormSpec kFirstSplashForm{window::Frmflash1, QT_TRANSLATE_NOOP("Frmflash1", "Inc."), std::nullopt,
+constexpr FormSpec kFirstSplashForm{page::Frmflash1, QT_TRANSLATE_NOOP("Frmflash1", "Inc."), std::nullopt,
                                     kFirstSplash, {}};
-constexpr FormSpec kSecondSplashForm{window::frmflash2, QT_TRANSLATE_NOOP("frmflash2", "Welcome to..."),
+constexpr FormSpec kSecondSplashForm{page::frmflash2, QT_TRANSLATE_NOOP("frmflash2", "Welcome to..."),
                                      std::nullopt, kSecondSplash, {}};
-constexpr FormSpec kMenuForm{window::Frmmenu, QT_TRANSLATE_NOOP("Frmmenu", "The Game!"), std::nullopt, kMenu,
+constexpr FormSpec kMenuForm{page::Frmmenu, QT_TRANSLATE_NOOP("Frmmenu", "The Game!"), std::nullopt, kMenu,
                              kMenuFocus, kMenuKeys};
-constexpr FormSpec kHelpForm{window::frmhelp, QT_TRANSLATE_NOOP("frmhelp", "Instructions"), std::nullopt, kHelp,
+constexpr FormSpec kHelpForm{page::frmhelp, QT_TRANSLATE_NOOP("frmhelp", "Instructions"), std::nullopt, kHelp,
                              kHelpFocus, kHelpKeys};
-constexpr FormSpec kItemsHelpForm{window::frmhelp2, QT_TRANSLATE_NOOP("frmhelp2", "Items"), std::nullopt,
+constexpr FormSpec kItemsHelpForm{page::frmhelp2, QT_TRANSLATE_NOOP("frmhelp2", "Items"), std::nullopt,
                                   kItemsHelp, kItemsHelpFocus, kItemsHelpKeys};
-constexpr FormSpec kLeavingForm{window::Frmleaving, QT_TRANSLATE_NOOP("Frmleaving", "So soon?"), std::nullopt,
+constexpr FormSpec kLeavingForm{page::Frmleaving, QT_TRANSLATE_NOOP("Frmleaving", "So soon?"), std::nullopt,
                                 kLeaving, kLeavingFocus, kLeavingKeys};
-constexpr FormSpec kGoodbyeForm{window::frmleaving2, QT_TRANSLATE_NOOP("frmleaving2", "Goodbye!"), std::nullopt,
+constexpr FormSpec kGoodbyeForm{page::frmleaving2, QT_TRANSLATE_NOOP("frmleaving2", "Goodbye!"), std::nullopt,
                                 kGoodbye, {}};
-constexpr FormSpec kCreditsForm{window::frmcredits, QT_TRANSLATE_NOOP("frmcredits", "Credits!"), std::nullopt,
+constexpr FormSpec kCreditsForm{page::frmcredits, QT_TRANSLATE_NOOP("frmcredits", "Credits!"), std::nullopt,
                                 kCredits, kCreditsFocus};
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace brambix {
 
-namespace window {
+namespace page {
 inline constexpr std::string_view Frmflash1 = "Frmflash1";
 inline constexpr std::string_view frmflash2 = "frmflash2";
 inline constexpr std::string_view Frmmenu = "Frmmenu";
@@ -15,7 +15,7 @@ inline constexpr std::string_view frmhelp2 = "frmhelp2";
 inline constexpr std::string_view Frmleaving = "Frmleaving";
 inline constexpr std::string_view frmleaving2 = "frmleaving2";
 inline constexpr std::string_view frmcredits = "frmcredits";
-}  // namespace window
+}  // namespace page
 
 namespace control {
 // "The Game!"

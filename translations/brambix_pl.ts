@@ -405,7 +405,7 @@ The window&apos;s title</extracomment>
     </message>
 </context>
 <context>
-    <name>brambix::MatchWindow</name>
+    <name>brambix::MatchPage</name>
     <message>
         <source>Star</source>
         <extracomment>An item as a screen reader names it, alone and in the sentence telling an opening</extracomment>

@@ -75,7 +75,7 @@ def words_in(language):
     if language in WORDS:
         return WORDS[language]
     texts = Texts(TRANSLATIONS / f"brambix_{language}.ts")
-    english, match = WORDS["en"], "brambix::MatchWindow"
+    english, match = WORDS["en"], "brambix::MatchPage"
     window = {"menu": "Frmmenu", "versus": "Frm1P", "two": "Frm2P"}
     return Words(
         screens={screen: (texts(window[screen], title), texts(window[screen], focused))

@@ -7,7 +7,7 @@
 
 #include "fakes.h"
 #include "forms.h"
-#include "window_manager.h"
+#include "pages.h"
 
 using namespace brambix;
 
@@ -26,8 +26,8 @@ class SmallScreenTest : public QObject {
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     QCOMPARE(available, QRect(0, 0, 500, 500));
     Lifetime lifetime;
-    WindowManager windows(lifetime);
-    windows.Register(kForm, [] { return std::make_unique<GameWindow>(kForm); });
+    Pages windows(lifetime);
+    windows.Register(kForm, [] { return std::make_unique<Page>(kForm); });
     windows.Show("Frmonly");
     MainWindow* window = &windows.Window();
     QVERIFY(QTest::qWaitForWindowExposed(window));

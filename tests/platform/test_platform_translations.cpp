@@ -91,14 +91,14 @@ class TranslationsTest : public QObject {
   }
 
   void leftToRightPlacesAreTheLayouts() {
-    const GameWindow window(kForm);
+    const Page window(kForm);
     QCOMPARE(window.Button("cmdone")->geometry(), LayoutPlace(kControls[2]));
     QCOMPARE(window.Label("lblwrapped")->geometry(), LayoutPlace(kControls[1]));
   }
 
   void rightToLeftReflectsEveryPlace() {
     const RightToLeft direction;
-    GameWindow window(kForm);
+    Page window(kForm);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.isRightToLeft());
@@ -121,7 +121,7 @@ class TranslationsTest : public QObject {
 
   void picturesAreNotMirrored() {
     const RightToLeft direction;
-    GameWindow window(kForm);
+    Page window(kForm);
     PictureImage* logo = window.Image("imglogo");
     QCOMPARE(logo->grab().toImage().convertToFormat(QImage::Format_RGB32),
              LoadBuiltin(BuiltinPicture::logo).toImage().convertToFormat(QImage::Format_RGB32));

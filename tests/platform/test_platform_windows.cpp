@@ -15,7 +15,7 @@
 #include "forms.h"
 #include "twips.h"
 #include "main_window.h"
-#include "window_manager.h"
+#include "pages.h"
 
 using namespace brambix;
 
@@ -35,10 +35,10 @@ constexpr FormSpec kPlainForm{"Frmplain", "Plain!", std::nullopt, kControls, kFo
 constexpr FormSpec kTimesForm{"Frmtimes", "Times!", FontSpec{"Times New Roman", 8.25}, kControls, kFocus};
 
 // Counts its Load and Activate runs.
-class CountingWindow final : public GameWindow {
+class CountingWindow final : public Page {
  public:
-  explicit CountingWindow(const FormSpec& form) : GameWindow(form) {
-    connect(this, &GameWindow::activated, this, [this] { ++activates; });
+  explicit CountingWindow(const FormSpec& form) : Page(form) {
+    connect(this, &Page::activated, this, [this] { ++activates; });
   }
   void Load() override { ++loads; }
   int loads = 0;
@@ -70,15 +70,15 @@ class WindowsTest : public QObject {
 
   void windowIsWhiteFixedAndPlaced() {
     Lifetime lifetime;
-    WindowManager windows(lifetime);
-    windows.Register(kPlainForm, [] { return std::make_unique<GameWindow>(kPlainForm); });
+    Pages windows(lifetime);
+    windows.Register(kPlainForm, [] { return std::make_unique<Page>(kPlainForm); });
     windows.Show("Frmplain");
     MainWindow& window = windows.Window();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowTitle(), QString("Plain!"));
     QCOMPARE(window.geometry(), QRect(84, 103, 459, 406));
     QCOMPARE(window.minimumSize(), window.maximumSize());
-    GameWindow* screen = windows.Find("Frmplain");
+    Page* screen = windows.Find("Frmplain");
     QCOMPARE(screen->objectName(), QString("Frmplain"));
     QCOMPARE(screen->windowTitle(), QString("Plain!"));
     QCOMPARE(screen->geometry(), QRect(QPoint(0, 0), window.size()));
@@ -87,7 +87,7 @@ class WindowsTest : public QObject {
   }
 
   void controlsFollowTheirLayout() {
-    GameWindow window(kPlainForm);
+    Page window(kPlainForm);
     QLabel* plain = window.Label("lblplain");
     QVERIFY(plain != nullptr);
     QCOMPARE(plain->geometry(), QRect(8, 10, 100, 34));
@@ -121,7 +121,7 @@ class WindowsTest : public QObject {
     QFETCH(QString, family);
     QFETCH(double, points);
     QFETCH(bool, underline);
-    GameWindow window(timesWindow ? kTimesForm : kPlainForm);
+    Page window(timesWindow ? kTimesForm : kPlainForm);
     const QFont font = window.findChild<QWidget*>(control)->font();
     QCOMPARE(font.family(), family);
     QCOMPARE(font.pointSizeF(), points);
@@ -129,7 +129,7 @@ class WindowsTest : public QObject {
   }
 
   void focusFollowsTheLayoutOrder() {
-    GameWindow window(kPlainForm);
+    Page window(kPlainForm);
     window.Button("cmdhidden")->show();
     QWidget* next = window.Button("cmdfirst")->nextInFocusChain();
     while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
@@ -147,7 +147,7 @@ class WindowsTest : public QObject {
   }
   void spaceOrEnterPressesTheFocusedButton() {
     QFETCH(int, key);
-    GameWindow window(kPlainForm);
+    Page window(kPlainForm);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(QApplication::focusWidget(), window.Button("cmdfirst"));  // first of the focus order
@@ -162,7 +162,7 @@ class WindowsTest : public QObject {
   }
 
   void imageDrawsItsPictureUnscaled() {
-    GameWindow window(kPlainForm);
+    Page window(kPlainForm);
     BoxButton* box = window.BoxControl("imgbox");
     QCOMPARE(box->pos(), QPoint(104, 168));
     QCOMPARE(box->size(), QSize(16, 16));  // the picture's own size
@@ -182,7 +182,7 @@ class WindowsTest : public QObject {
 
   // A box is pressed as a button is, but looks the same pressed, released, open or closed.
   void boxClicksLikeAButtonUnlessOpen() {
-    GameWindow window(kPlainForm);
+    Page window(kPlainForm);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     BoxButton* box = window.BoxControl("imgbox");
@@ -207,7 +207,7 @@ class WindowsTest : public QObject {
   }
 
   void screenReadersSeeTextsAndPressBoxes() {
-    GameWindow window(kPlainForm);
+    Page window(kPlainForm);
     window.show();
     QAccessibleInterface* label = QAccessible::queryAccessibleInterface(window.Label("lblplain"));
     QCOMPARE(label->text(QAccessible::Name), QString("Plain text that wraps between its words"));
@@ -242,7 +242,7 @@ class WindowsTest : public QObject {
 
   void loadOnceActivateOnEveryShow() {
     Lifetime lifetime;
-    WindowManager windows(lifetime);
+    Pages windows(lifetime);
     CountingWindow* made = nullptr;
     int factoryRuns = 0;
     windows.Register(kPlainForm, [&] {
@@ -266,7 +266,7 @@ class WindowsTest : public QObject {
     QCOMPARE(made->activates, 2);
     QCOMPARE(made->Label("lblplain")->text(), QString("changed"));
     QVERIFY(!made->BoxControl("imgbox")->isEnabled());
-    QCOMPARE(windows.VisibleWindow(), made);
+    QCOMPARE(windows.VisiblePage(), made);
   }
 
   // Every screen is a page of one window, which keeps its place, moved by the player or not,
@@ -279,15 +279,15 @@ class WindowsTest : public QObject {
   void screensArePagesOfOneWindow() {
     QFETCH(bool, showFirst);
     Lifetime lifetime;
-    WindowManager windows(lifetime);
-    windows.Register(kPlainForm, [] { return std::make_unique<GameWindow>(kPlainForm); });
-    windows.Register(kTimesForm, [] { return std::make_unique<GameWindow>(kTimesForm); });
+    Pages windows(lifetime);
+    windows.Register(kPlainForm, [] { return std::make_unique<Page>(kPlainForm); });
+    windows.Register(kTimesForm, [] { return std::make_unique<Page>(kTimesForm); });
     MainWindow& window = windows.Window();
     const auto goOn = [&](std::string_view from, std::string_view to) {
       if (showFirst) windows.Show(to);
       windows.Hide(from);
       if (!showFirst) windows.Show(to);
-      QCOMPARE(windows.VisibleWindow(), windows.Find(to));
+      QCOMPARE(windows.VisiblePage(), windows.Find(to));
       QCOMPARE(window.windowTitle(), windows.Find(to)->windowTitle());
       QCOMPARE(windows.Find(to)->window(), &window);
       QCOMPARE(windows.Find(to)->windowHandle(), nullptr);  // no native window of its own
@@ -313,12 +313,12 @@ class WindowsTest : public QObject {
   // shown again, the button it had when it was left.
   void focusOnShowing() {
     Lifetime lifetime;
-    WindowManager windows(lifetime);
-    windows.Register(kPlainForm, [] { return std::make_unique<GameWindow>(kPlainForm); });
-    windows.Register(kTimesForm, [] { return std::make_unique<GameWindow>(kTimesForm); });
+    Pages windows(lifetime);
+    windows.Register(kPlainForm, [] { return std::make_unique<Page>(kPlainForm); });
+    windows.Register(kTimesForm, [] { return std::make_unique<Page>(kTimesForm); });
     windows.Show("Frmplain");
     QVERIFY(QTest::qWaitForWindowActive(&windows.Window()));
-    GameWindow* plain = windows.Find("Frmplain");
+    Page* plain = windows.Find("Frmplain");
     QCOMPARE(QApplication::focusWidget(), plain->Button("cmdfirst"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), plain->Button("cmdsecond"));
@@ -337,9 +337,9 @@ class WindowsTest : public QObject {
   // the front, named by its title, before its focused button.
   void screenReaderHearsEachScreenAsAWindow() {
     Lifetime lifetime;
-    WindowManager windows(lifetime);
-    windows.Register(kPlainForm, [] { return std::make_unique<GameWindow>(kPlainForm); });
-    windows.Register(kTimesForm, [] { return std::make_unique<GameWindow>(kTimesForm); });
+    Pages windows(lifetime);
+    windows.Register(kPlainForm, [] { return std::make_unique<Page>(kPlainForm); });
+    windows.Register(kTimesForm, [] { return std::make_unique<Page>(kTimesForm); });
     windows.Show("Frmplain");
     QVERIFY(QTest::qWaitForWindowActive(&windows.Window()));
     QPlatformAccessibility* accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
@@ -387,7 +387,7 @@ class WindowsTest : public QObject {
   void keysPressTheirButtons() {
     static constexpr std::array keys{KeySpec{Qt::Key_Escape, "cmdsecond"}, KeySpec{Qt::Key_F1, "cmdhidden"}};
     static constexpr FormSpec form{"Frmkeys", "Keys!", std::nullopt, kControls, kFocus, keys};
-    GameWindow window(form);
+    Page window(form);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy second(window.Button("cmdsecond"), &QPushButton::clicked);
@@ -403,8 +403,8 @@ class WindowsTest : public QObject {
 
   void frameCloseEndsTheProgram() {
     Lifetime lifetime;
-    WindowManager windows(lifetime);
-    windows.Register(kPlainForm, [] { return std::make_unique<GameWindow>(kPlainForm); });
+    Pages windows(lifetime);
+    windows.Register(kPlainForm, [] { return std::make_unique<Page>(kPlainForm); });
     windows.Show("Frmplain");
     QSignalSpy ending(&lifetime, &Lifetime::endingStarted);
     QVERIFY(!windows.Window().close());  // the window refuses to go...
@@ -446,8 +446,8 @@ constexpr FormSpec kTwiceForm{"Frmtwice", "Twice!", std::nullopt, kTwice, {}};
 
 void RunProgrammingError(const QByteArray& which) {
   Lifetime lifetime;
-  WindowManager windows(lifetime);
-  GameWindow window(kPlainForm);
+  Pages windows(lifetime);
+  Page window(kPlainForm);
   if (which == "label") window.Label("lblnone");
   if (which == "button that is a label") window.Button("lblplain");
   if (which == "image") window.Image("cmdfirst");

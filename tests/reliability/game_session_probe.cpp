@@ -24,7 +24,7 @@
 
 #include "fakes.h"
 #include "game.h"
-#include "match_window.h"
+#include "match_page.h"
 #include "sdl_sound.h"
 
 using namespace brambix;
@@ -110,7 +110,7 @@ class SessionScript {
 
   // On the versus-computer screen each click is answered by the computer, after its pause.
   void OpenEveryBox(std::string_view screen) {
-    auto* match = dynamic_cast<MatchWindow*>(&VisibleWindow(screen));
+    auto* match = dynamic_cast<MatchPage*>(&VisiblePage(screen));
     if (match == nullptr) throw Stuck(std::string(screen) + " is no match window");
     for (BoxId box : kAllBoxes) {
       if (!match->GameBoard().IsOpen(box)) QTest::mouseClick(match->Box(box), Qt::LeftButton);
@@ -119,15 +119,15 @@ class SessionScript {
   }
 
   void Click(std::string_view window, std::string_view button) {
-    QPushButton* control = VisibleWindow(window).Button(button);
+    QPushButton* control = VisiblePage(window).Button(button);
     if (control == nullptr || !control->isVisible()) {
       throw Stuck(std::string(window) + ": no visible " + std::string(button));
     }
     QTest::mouseClick(control, Qt::LeftButton);
   }
 
-  GameWindow& VisibleWindow(std::string_view name) {
-    GameWindow* window = game_.Windows().Find(name);
+  Page& VisiblePage(std::string_view name) {
+    Page* window = game_.Windows().Find(name);
     if (window == nullptr || !window->isVisible()) throw Stuck(std::string(name) + " is not showing");
     return *window;
   }
@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
   dismiss.start(20);
 
   // As the game does before its first window.
-  RequirePictures(MatchWindow::PictureFiles());
+  RequirePictures(MatchPage::PictureFiles());
 
   Lifetime lifetime;
   QObject::connect(&lifetime, &Lifetime::endingStarted, &app, [] { QCoreApplication::exit(); });

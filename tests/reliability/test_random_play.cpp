@@ -16,7 +16,7 @@
 
 #include "fake_services.h"
 #include "game.h"
-#include "match_window.h"
+#include "match_page.h"
 
 using namespace brambix;
 using brambix::testing::FakeServices;
@@ -112,7 +112,7 @@ class RandomPlayer {
 
   void ClickSomewhere() {
     if (fake_.lifetime.Ending()) return;
-    GameWindow* window = AnyVisibleWindow();
+    Page* window = AnyVisiblePage();
     if (window == nullptr) return;
     // The End! and the frame close are rare, so that most sequences play on for a long time.
     if (Chance(0.002)) {
@@ -135,15 +135,15 @@ class RandomPlayer {
       target = child;
     }
     NoteButton(window, target);
-    if (dynamic_cast<BoxButton*>(target) != nullptr && dynamic_cast<MatchWindow*>(window) != nullptr) ++stats.boxClicks;
+    if (dynamic_cast<BoxButton*>(target) != nullptr && dynamic_cast<MatchPage*>(window) != nullptr) ++stats.boxClicks;
     if (depth_ > 0) ++stats.clicksInPauses;
     ++depth_;
     QTest::mouseClick(target, Qt::LeftButton, {}, where);
     --depth_;
   }
 
-  void NoteButton(GameWindow* window, QWidget* target) {
-    auto* match = dynamic_cast<MatchWindow*>(window);
+  void NoteButton(Page* window, QWidget* target) {
+    auto* match = dynamic_cast<MatchPage*>(window);
     if (match == nullptr) return;
     ScreenRecord& record = Record(*match);
     if (target->objectName() == QLatin1String(match->Roles().reset.data())) {
@@ -159,7 +159,7 @@ class RandomPlayer {
       return QString("%1 windows visible").arg(game_.Windows().VisibleCount());
     }
     for (std::string_view name : {"Frm1P", "Frm2P"}) {
-      if (auto* match = dynamic_cast<MatchWindow*>(Find(name))) {
+      if (auto* match = dynamic_cast<MatchPage*>(Find(name))) {
         if (QString problem = CheckScreen(*match, resetClicked_[name == "Frm1P" ? 0 : 1]); !problem.isEmpty()) {
           return QString::fromUtf8(name.data(), name.size()) + ": " + problem;
         }
@@ -168,7 +168,7 @@ class RandomPlayer {
     return {};
   }
 
-  QString CheckScreen(MatchWindow& screen, bool resetThisEvent) {
+  QString CheckScreen(MatchPage& screen, bool resetThisEvent) {
     static const QRegularExpression kDecimal("^(0|-?[1-9][0-9]*)$");
     const MatchRoles& roles = screen.Roles();
     const Scoreboard& scores = screen.Scores();
@@ -203,15 +203,15 @@ class RandomPlayer {
     return {};
   }
 
-  GameWindow* AnyVisibleWindow() const {
+  Page* AnyVisiblePage() const {
     for (std::string_view name : {"Frmflash1", "frmflash2", "Frmmenu", "Frm1P", "Frm2P", "frmhelp", "frmhelp2",
                                   "Frmleaving", "frmleaving2", "frmcredits"}) {
-      if (GameWindow* window = Find(name); window != nullptr && window->isVisible()) return window;
+      if (Page* window = Find(name); window != nullptr && window->isVisible()) return window;
     }
     return nullptr;
   }
-  GameWindow* Find(std::string_view name) const { return game_.Windows().Find(name); }
-  ScreenRecord& Record(MatchWindow& screen) { return records_[&screen == Find("Frm1P") ? 0 : 1]; }
+  Page* Find(std::string_view name) const { return game_.Windows().Find(name); }
+  ScreenRecord& Record(MatchPage& screen) { return records_[&screen == Find("Frm1P") ? 0 : 1]; }
 
   bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
   int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }

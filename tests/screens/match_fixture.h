@@ -15,7 +15,7 @@
 #include "computer.h"
 #include "fake_services.h"
 #include "window_state.h"
-#include "match_window.h"
+#include "match_page.h"
 
 Q_DECLARE_METATYPE(brambix::BoxId)
 
@@ -67,35 +67,35 @@ inline double ComputerDrawOf(BoxId box) {
   return UForDraw(static_cast<int>(at - kComputerDrawTable.begin()) + 1);
 }
 
-inline BoxButton* BoxImage(const MatchWindow& window, BoxId box) {
+inline BoxButton* BoxImage(const MatchPage& window, BoxId box) {
   return window.BoxControl(ControlsOf(window).boxStem + std::string(BoxName(box)));
 }
-inline PictureImage* Reveal(const MatchWindow& window) { return window.Image(ControlsOf(window).reveal); }
-inline QPushButton* AgainButton(const MatchWindow& window) { return window.Button(ControlsOf(window).again); }
-inline QPushButton* ResetButton(const MatchWindow& window) { return window.Button(ControlsOf(window).reset); }
+inline PictureImage* Reveal(const MatchPage& window) { return window.Image(ControlsOf(window).reveal); }
+inline QPushButton* AgainButton(const MatchPage& window) { return window.Button(ControlsOf(window).again); }
+inline QPushButton* ResetButton(const MatchPage& window) { return window.Button(ControlsOf(window).reset); }
 
 // A key pressed where the keyboard's keys go: the focused button, which hands on what it does
 // not use to its window.
-inline void PressKey(const MatchWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+inline void PressKey(const MatchPage& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
   QWidget* focused = window.focusWidget();
-  QTest::keyClick(focused != nullptr ? focused : const_cast<MatchWindow*>(&window), key, modifiers);
+  QTest::keyClick(focused != nullptr ? focused : const_cast<MatchPage*>(&window), key, modifiers);
 }
 
 // The digit key of a box's place as the deal put it: 1 to 5 along the upper row, 6 to 9 and 0
 // along the lower (cells are numbered down the columns: odd cells in the upper row).
-inline Qt::Key KeyOf(const MatchWindow& window, BoxId box) {
+inline Qt::Key KeyOf(const MatchPage& window, BoxId box) {
   const int place = PlaceOfCell(window.GameBoard().CellOf(box));
   return place == 10 ? Qt::Key_0 : Qt::Key(Qt::Key_0 + place);
 }
-inline void PressKeyOf(const MatchWindow& window, BoxId box) { PressKey(window, KeyOf(window, box)); }
+inline void PressKeyOf(const MatchPage& window, BoxId box) { PressKey(window, KeyOf(window, box)); }
 
 // A left press and release on the control, as a player's click.
 inline void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
-inline void Click(const MatchWindow& window, BoxId box) { Click(BoxImage(window, box)); }
+inline void Click(const MatchPage& window, BoxId box) { Click(BoxImage(window, box)); }
 
 // Turn, Player 1's score, the other side's score, Player 1's total, the other side's total, the
 // result text, and "Again?" last while that button is shown.
-inline QStringList Shown(const MatchWindow& window) {
+inline QStringList Shown(const MatchPage& window) {
   const ScreenControls& c = ControlsOf(window);
   QStringList shown;
   for (const char* label : {c.turn, c.score[0], c.score[1], c.total[0], c.total[1], c.result}) {
@@ -107,7 +107,7 @@ inline QStringList Shown(const MatchWindow& window) {
 
 // The open boxes, in canonical order. A box is open when the board says so, its image ignores
 // clicks and shows "nblock.bmp"; a box on which these disagree is listed with what each says.
-inline QStringList OpenBoxes(const MatchWindow& window) {
+inline QStringList OpenBoxes(const MatchPage& window) {
   QStringList open;
   for (BoxId box : kAllBoxes) {
     const BoxButton* image = BoxImage(window, box);
@@ -129,7 +129,7 @@ inline QStringList OpenBoxes(const MatchWindow& window) {
 }
 
 // Where the box images stand, and where a deal of `cells` puts them.
-inline QList<QPoint> BoxPlaces(const MatchWindow& window) {
+inline QList<QPoint> BoxPlaces(const MatchPage& window) {
   QList<QPoint> places;
   for (BoxId box : kAllBoxes) places << BoxImage(window, box)->pos();
   return places;
@@ -154,7 +154,7 @@ inline QString OpenLine(const QList<BoxId>& boxes) {
 inline const QList<BoxId> kEveryBox(kAllBoxes.begin(), kAllBoxes.end());
 
 // What a test compares at one moment: Shown(), then the open boxes, then the reveal area's picture.
-inline QStringList Snapshot(const MatchWindow& window) {
+inline QStringList Snapshot(const MatchPage& window) {
   return Shown(window) << "open: " + OpenBoxes(window).join(' ') << "reveal: " + Reveal(window)->PictureFile();
 }
 
@@ -172,14 +172,14 @@ class MatchFixture {
   // Every scripted draw was made, and no other.
   bool DrewAsScripted() const { return fake.random.DrawCount() == fake.source.script.size(); }
 
-  std::unique_ptr<MatchWindow> Make(Screen screen) {
-    if (screen == Screen::twoPlayer) return std::make_unique<TwoPlayerWindow>(fake.services);
-    return std::make_unique<VersusComputerWindow>(fake.services);
+  std::unique_ptr<MatchPage> Make(Screen screen) {
+    if (screen == Screen::twoPlayer) return std::make_unique<TwoPlayerPage>(fake.services);
+    return std::make_unique<VersusComputerPage>(fake.services);
   }
   // A window as the game makes it on its first showing: created, loaded (dealt), shown.
-  std::unique_ptr<MatchWindow> Open(Screen screen, const Cells& cells = kFirstDeal) {
+  std::unique_ptr<MatchPage> Open(Screen screen, const Cells& cells = kFirstDeal) {
     ScriptDeal(cells);
-    std::unique_ptr<MatchWindow> window = Make(screen);
+    std::unique_ptr<MatchPage> window = Make(screen);
     window->Load();
     window->show();
     return window;
@@ -187,7 +187,7 @@ class MatchFixture {
 
   // The openings of a game in order, Player 1's first. On the versus-computer screen every
   // second opening is the computer's answer, scripted before the player's click.
-  void Play(const MatchWindow& window, const QList<BoxId>& openings) {
+  void Play(const MatchPage& window, const QList<BoxId>& openings) {
     const bool versus = window.objectName() == kVersusComputerControls.window;
     for (qsizetype i = 0; i < openings.size(); ++i) {
       if (versus && i % 2 == 1) continue;

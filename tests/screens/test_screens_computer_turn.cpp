@@ -20,7 +20,7 @@ const Openings kFourRounds{BoxId::star,    BoxId::smile3, BoxId::smile1,  BoxId:
 
 class ComputerTurn : public MatchFixture {
  public:
-  std::unique_ptr<MatchWindow> window = Open(Screen::versusComputer);
+  std::unique_ptr<MatchPage> window = Open(Screen::versusComputer);
 
   // Runs `action` `delay` seconds of fake time into the pick made next, inside whichever pause
   // reaches that moment.

@@ -21,7 +21,7 @@ QString ScreenName(Screen screen) { return screen == Screen::twoPlayer ? "Frm2P"
 QString AccessibleName(const QWidget* widget) { return widget->accessibleName(); }
 
 // The names of the ten boxes, by the places they name.
-QStringList BoxNames(const MatchWindow& window) {
+QStringList BoxNames(const MatchPage& window) {
   QStringList names;
   for (BoxId box : kAllBoxes) names << AccessibleName(BoxImage(window, box));
   std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
@@ -116,7 +116,7 @@ class KeysAndSpeechTest : public QObject {
     QFETCH(BoxId, opened);
     QFETCH(int, place);
     MatchFixture f;
-    std::unique_ptr<MatchWindow> window = f.Open(screen, deal);
+    std::unique_ptr<MatchPage> window = f.Open(screen, deal);
     // On "Versus CP!" the computer answers; scripted to open a box far from the key's.
     const BoxId answer = opened == BoxId::goomba3 ? BoxId::goomba2 : BoxId::goomba3;
     if (screen == Screen::versusComputer) f.ScriptComputer({answer});
@@ -151,7 +151,7 @@ class KeysAndSpeechTest : public QObject {
     QFETCH(int, modifiers);
     for (Screen screen : {Screen::twoPlayer, Screen::versusComputer}) {
       MatchFixture f;
-      std::unique_ptr<MatchWindow> window = f.Open(screen);
+      std::unique_ptr<MatchPage> window = f.Open(screen);
       const QStringList before = State(*window);
       PressKey(*window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
       QCOMPARE(State(*window), before);
@@ -179,7 +179,7 @@ class KeysAndSpeechTest : public QObject {
     QFETCH(QString, turnAfterPick);
     QFETCH(QString, revealAfterPick);
     MatchFixture f;
-    std::unique_ptr<MatchWindow> window = f.Open(screen);
+    std::unique_ptr<MatchPage> window = f.Open(screen);
     const ScreenControls& c = ControlsOf(*window);
     QStringList closed;
     for (int place = 1; place <= 10; ++place) closed << QString("Box %1, closed").arg(place);
@@ -217,7 +217,7 @@ class KeysAndSpeechTest : public QObject {
   void twoPlayerGameIsTold() {
     HeardAnnouncements heard;
     MatchFixture f;
-    std::unique_ptr<MatchWindow> window = f.Open(Screen::twoPlayer);
+    std::unique_ptr<MatchPage> window = f.Open(Screen::twoPlayer);
     for (BoxId box : kFirstWinsGame) {
       Click(*window, box);
       Settle();
@@ -243,7 +243,7 @@ class KeysAndSpeechTest : public QObject {
   void computerTurnIsTold() {
     HeardAnnouncements heard;
     MatchFixture f;
-    std::unique_ptr<MatchWindow> window = f.Open(Screen::versusComputer);
+    std::unique_ptr<MatchPage> window = f.Open(Screen::versusComputer);
     f.ScriptComputer({BoxId::star});
     QStringList inPause;
     f.fake.time.After(0.3, [&] { PressKeyOf(*window, BoxId::eye); });
@@ -271,7 +271,7 @@ class KeysAndSpeechTest : public QObject {
     BracketingTranslator brackets;
     HeardAnnouncements heard;
     MatchFixture f;
-    std::unique_ptr<MatchWindow> window = f.Open(screen);
+    std::unique_ptr<MatchPage> window = f.Open(screen);
     const bool versus = screen == Screen::versusComputer;
     for (qsizetype i = 0; i < kFirstWinsGame.size(); ++i) {
       if (versus && i % 2 == 1) continue;
@@ -281,7 +281,7 @@ class KeysAndSpeechTest : public QObject {
     }
 
     const QString context = ScreenName(screen);
-    const QString speech = "[brambix::MatchWindow|";
+    const QString speech = "[brambix::MatchPage|";
     const QString player1 = QString("[%1|Player 1]").arg(context);
     const QString player2 = QString("[%1|%2]").arg(context, versus ? "CPU" : "Player 2");
     const QString result = QString("[%1|Player 1 Wins!]").arg(context);
@@ -321,7 +321,7 @@ class KeysAndSpeechTest : public QObject {
   void aHiddenWindowTellsNothing() {
     HeardAnnouncements heard;
     MatchFixture f;
-    std::unique_ptr<MatchWindow> window = f.Open(Screen::versusComputer);
+    std::unique_ptr<MatchPage> window = f.Open(Screen::versusComputer);
     f.ScriptComputer({BoxId::star});
     f.fake.time.After(0.2, [&] {
       Settle();

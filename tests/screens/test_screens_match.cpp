@@ -26,7 +26,7 @@ QTestData& Row(Screen screen, const QString& name) {
 // The positions of the boxes at the moment their window is first shown.
 class ShowWatcher final : public QObject {
  public:
-  explicit ShowWatcher(const MatchWindow& window) : window_(window) {}
+  explicit ShowWatcher(const MatchPage& window) : window_(window) {}
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Show && placesAtFirstShow.isEmpty()) placesAtFirstShow = BoxPlaces(window_);
     return false;
@@ -34,10 +34,10 @@ class ShowWatcher final : public QObject {
   QList<QPoint> placesAtFirstShow;
 
  private:
-  const MatchWindow& window_;
+  const MatchPage& window_;
 };
 
-QPushButton* ButtonByName(const MatchWindow& window, const QString& which) {
+QPushButton* ButtonByName(const MatchPage& window, const QString& which) {
   return which == "again" ? AgainButton(window) : ResetButton(window);
 }
 
@@ -55,7 +55,7 @@ class MatchScreensTest : public QObject {
     QFETCH(Screen, screen);
     MatchFixture f;
     f.ScriptDeal(kFirstDeal);
-    std::unique_ptr<MatchWindow> window = f.Make(screen);
+    std::unique_ptr<MatchPage> window = f.Make(screen);
     ShowWatcher watcher(*window);
     window->installEventFilter(&watcher);
     window->Load();
@@ -323,8 +323,8 @@ class MatchScreensTest : public QObject {
     auto versus = f.Open(Screen::versusComputer, kSecondDeal);
     f.Play(*twoPlayer, kFirstWinsGame);
     f.Play(*versus, kSecondWinsGame);
-    MatchWindow& clicked = screen == Screen::twoPlayer ? *twoPlayer : *versus;
-    const MatchWindow& other = screen == Screen::twoPlayer ? *versus : *twoPlayer;
+    MatchPage& clicked = screen == Screen::twoPlayer ? *twoPlayer : *versus;
+    const MatchPage& other = screen == Screen::twoPlayer ? *versus : *twoPlayer;
     const QStringList otherState = State(other);
     const QStringList otherShown = Shown(other);
     f.ScriptDeal(kSecondDeal);

@@ -15,7 +15,7 @@
 #include "window_state.h"
 #include "game.h"
 #include "double_click_guard.h"
-#include "match_window.h"
+#include "match_page.h"
 #include "quit_key.h"
 
 namespace brambix::testing {
@@ -36,17 +36,17 @@ struct Heard {
 class ShellFixture {
  public:
   ShellFixture() {
-    WindowManager& windows = game.Windows();
-    windows.onCreated = [this, wire = windows.onCreated](std::string_view name, GameWindow& window) {
+    Pages& windows = game.Windows();
+    windows.onCreated = [this, wire = windows.onCreated](std::string_view name, Page& window) {
       created << window.objectName();
       // Connected ahead of the game's own routes, so a showing is logged before its Activate runs on.
-      QObject::connect(&window, &GameWindow::activated, &window,
+      QObject::connect(&window, &Page::activated, &window,
                        [this, &window] { shown.push_back({window.objectName(), Elapsed()}); });
       wire(name, window);
     };
     // However the close came (the frame, Ctrl+Q), the screen the window showed then.
     QObject::connect(&windows.Window(), &MainWindow::closeRequested, &windows.Window(),
-                     [this] { closed = game.Windows().VisibleWindow(); });
+                     [this] { closed = game.Windows().VisiblePage(); });
     // The game's application-wide keys and double-click guard, as the program installs them.
     QCoreApplication::instance()->installEventFilter(&quitKey);
     QCoreApplication::instance()->installEventFilter(&doubleClickGuard);
@@ -66,18 +66,18 @@ class ShellFixture {
   std::vector<Shown> shown;   // every showing, in order
   std::vector<Heard> heard;   // every sound started, in order
   QStringList problems;       // what went wrong inside a pause, where a test cannot stop
-  GameWindow* closed = nullptr;  // the screen shown when the window was last asked to close
+  Page* closed = nullptr;  // the screen shown when the window was last asked to close
 
   double Elapsed() const { return fake.time.Seconds() - startedAt; }
   bool Ending() const { return fake.lifetime.Ending(); }
-  GameWindow* Find(const QString& name) const { return game.Windows().Find(name.toStdString()); }
-  MatchWindow* Match(const QString& name) const { return dynamic_cast<MatchWindow*>(Find(name)); }
+  Page* Find(const QString& name) const { return game.Windows().Find(name.toStdString()); }
+  MatchPage* Match(const QString& name) const { return dynamic_cast<MatchPage*>(Find(name)); }
 
   // The name of the one visible window, else "(none)" or "(several)".
   QString Visible() const {
     const int count = game.Windows().VisibleCount();
     if (count != 1) return count == 0 ? "(none)" : "(several)";
-    return game.Windows().VisibleWindow()->objectName();
+    return game.Windows().VisiblePage()->objectName();
   }
 
   QStringList ShownSince(std::size_t from) const {
@@ -95,7 +95,7 @@ class ShellFixture {
   // where the keyboard's keys go (the focused button, which hands on what it does not use to its
   // window); then exactly one window must be visible.
   [[nodiscard]] bool Click(const QString& control) {
-    GameWindow* window = game.Windows().VisibleWindow();
+    Page* window = game.Windows().VisiblePage();
     if (window == nullptr) return Problem("no single window on screen to click " + control + " on");
     if (control.startsWith("key ")) {
       const QKeySequence key = QKeySequence::fromString(control.mid(4));
@@ -124,7 +124,7 @@ class ShellFixture {
     const int start = QTest::lastMouseTimestamp + 1000;
     SendMouse(first, QEvent::MouseButtonPress, global, start);
     SendMouse(first, QEvent::MouseButtonRelease, global, start + 50);
-    GameWindow* now = game.Windows().VisibleWindow();
+    Page* now = game.Windows().VisiblePage();
     if (now == nullptr) return Problem("no single window on screen after the first click on " + control);
     QWidget* target = now->childAt(now->mapFromGlobal(global));
     if (target == nullptr) target = now;
@@ -140,7 +140,7 @@ class ShellFixture {
 
   // Closes the game's window by its frame, showing the visible screen.
   [[nodiscard]] bool CloseVisible() {
-    GameWindow* window = game.Windows().VisibleWindow();
+    Page* window = game.Windows().VisiblePage();
     if (window == nullptr) return Problem("no single window on screen to close");
     game.Windows().Window().close();
     return CheckOneVisible("after closing " + window->objectName());
@@ -168,7 +168,7 @@ class ShellFixture {
 
   // What a window shows: each control's text, visibility, picture, place and whether it reacts.
   QStringList State(const QString& name) const {
-    const GameWindow* window = Find(name);
+    const Page* window = Find(name);
     if (window == nullptr) return {name + " not made"};
     return ControlStates(*window, name + ".");
   }
@@ -180,7 +180,7 @@ class ShellFixture {
 
  private:
   QWidget* VisibleControl(const QString& control) {
-    GameWindow* window = game.Windows().VisibleWindow();
+    Page* window = game.Windows().VisiblePage();
     if (window == nullptr) {
       Problem("no single window on screen to click " + control + " on");
       return nullptr;
@@ -205,10 +205,10 @@ class ShellFixture {
     if (count != 1) return Problem(QString("%1 windows visible %2").arg(count).arg(when));
     int windows = 0;
     for (const QWidget* widget : QApplication::topLevelWidgets()) windows += widget->isVisible() ? 1 : 0;
-    if (windows != 1 || game.Windows().VisibleWindow()->window() != &game.Windows().Window()) {
+    if (windows != 1 || game.Windows().VisiblePage()->window() != &game.Windows().Window()) {
       return Problem(QString("%1 top-level windows visible %2, the screen shown in %3")
                          .arg(windows)
-                         .arg(when, game.Windows().VisibleWindow()->window()->objectName()));
+                         .arg(when, game.Windows().VisiblePage()->window()->objectName()));
     }
     return true;
   }

@@ -76,8 +76,8 @@ QString Overlap(const QLabel& label) {
 }
 
 const FormSpec& FormOf(std::string_view name) {
-  if (name == window::Frm1P) return VersusComputerForm();
-  if (name == window::Frm2P) return TwoPlayerForm();
+  if (name == page::Frm1P) return VersusComputerForm();
+  if (name == page::Frm2P) return TwoPlayerForm();
   for (const FormSpec* form : ShellForms()) {
     if (form->name == name) return *form;
   }
@@ -101,11 +101,11 @@ class LabelFitTest : public QObject {
     ShellFixture fx;
     std::vector<std::string_view> windows;
     for (const FormSpec* form : ShellForms()) windows.push_back(form->name);
-    windows.push_back(window::Frm1P);
-    windows.push_back(window::Frm2P);
+    windows.push_back(page::Frm1P);
+    windows.push_back(page::Frm2P);
     // The texts a match screen shows later in a game, in the labels that show them.
-    const std::pair<std::string_view, const MatchRoles&> matches[]{{window::Frm1P, VersusComputerRoles()},
-                                                                    {window::Frm2P, TwoPlayerRoles()}};
+    const std::pair<std::string_view, const MatchRoles&> matches[]{{page::Frm1P, VersusComputerRoles()},
+                                                                    {page::Frm2P, TwoPlayerRoles()}};
     QStringList faults;
     int checked = 0;
     const auto check = [&](const QLabel& label) {
@@ -119,7 +119,7 @@ class LabelFitTest : public QObject {
       if (!overlap.isEmpty()) faults << QString("%1 is drawn over %2").arg(where, overlap);
     };
     for (std::string_view name : windows) {
-      GameWindow& window = fx.game.Windows().Get(name);
+      Page& window = fx.game.Windows().Get(name);
       // Labels take their whole width when their window is first shown.
       window.show();
       for (const ControlSpec& control : FormOf(name).controls) {

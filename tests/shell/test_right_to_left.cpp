@@ -28,7 +28,7 @@ const FormSpec& ShellForm(std::string_view name) {
 }
 
 // The box a digit key opened: the one closed before the key and open after it.
-QWidget* OpenedBy(MatchWindow& window, Qt::Key key) {
+QWidget* OpenedBy(MatchPage& window, Qt::Key key) {
   const QList<QWidget*> before = [&] {
     QList<QWidget*> closed;
     for (QWidget* box : window.findChildren<BoxButton*>()) {
@@ -69,7 +69,7 @@ class RightToLeftTest : public QObject {
     QFETCH(QString, window);
     QFETCH(QString, control);
     ShellFixture fx;
-    GameWindow& shown = fx.game.Windows().Get(window.toStdString());
+    Page& shown = fx.game.Windows().Get(window.toStdString());
     const FormSpec& form = window == "Frm1P" ? VersusComputerForm() : ShellForm(window.toStdString());
     const ControlSpec& layout = *FindControl(form, control.toStdString());
     QCOMPARE(shown.findChild<QWidget*>(control)->geometry(),
@@ -78,7 +78,7 @@ class RightToLeftTest : public QObject {
 
   void digitKeysFollowTheReadingOrder() {
     ShellFixture fx;
-    MatchWindow& window = *dynamic_cast<MatchWindow*>(&fx.game.Windows().Get("Frm2P"));
+    MatchPage& window = *dynamic_cast<MatchPage*>(&fx.game.Windows().Get("Frm2P"));
     // Each row from its right end: 1 to 5 along the upper row, 6 to 9 and 0 along the lower one.
     const Qt::Key keys[]{Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
                          Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0};

@@ -114,7 +114,7 @@ class ShellEndingTest : public QObject {
     QFETCH(QStringList, during);
     QFETCH(QString, window);
     QVERIFY(fx->Play({"start", "cmd1P"}));
-    MatchWindow* versus = fx->Match("Frm1P");
+    MatchPage* versus = fx->Match("Frm1P");
     QVERIFY(versus != nullptr);
     const std::uint64_t draws = fx->fake.random.DrawCount();
 
@@ -138,7 +138,7 @@ class ShellEndingTest : public QObject {
     // computer's one, so its answer comes on the hidden screen once the credits are up, and
     // brings no window back.
     QVERIFY(fx->Play({"start", "cmd1P"}));
-    MatchWindow* versus = fx->Match("Frm1P");
+    MatchPage* versus = fx->Match("Frm1P");
     QVERIFY(versus != nullptr);
     const std::size_t shownBefore = fx->shown.size();
 

@@ -135,7 +135,7 @@ class ShellLayoutsTest : public QObject {
     const WindowLook& expected = Looks()[static_cast<std::size_t>(look)];
     ShellFixture fx;
     // Made the way the game makes it, without showing it.
-    const GameWindow& window = fx.game.Windows().Get(expected.name);
+    const Page& window = fx.game.Windows().Get(expected.name);
 
     QCOMPARE(window.objectName(), expected.name);
     QCOMPARE(window.windowTitle(), expected.title);

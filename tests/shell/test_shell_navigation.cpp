@@ -114,7 +114,7 @@ class ShellNavigationTest : public QObject {
 
   void aModeShownAgainIsTheSameGameAsLeft() {
     QVERIFY(fx->Play({"start", "cmd1P", "img1Pstar"}));
-    MatchWindow* versus = fx->Match("Frm1P");
+    MatchPage* versus = fx->Match("Frm1P");
     QVERIFY(versus != nullptr);
     QCOMPARE(versus->GameBoard().ClosedCount(), 8);  // the player's pick and the computer's answer
     QVERIFY(fx->Play({"cmdleave1P"}));
@@ -122,17 +122,17 @@ class ShellNavigationTest : public QObject {
 
     // The other mode's game goes on meanwhile and leaves this one alone.
     QVERIFY(fx->Play({"cmd2P", "img2Pskull", "img2PPOW", "cmdleave2P"}));
-    MatchWindow* twoPlayer = fx->Match("Frm2P");
+    MatchPage* twoPlayer = fx->Match("Frm2P");
     QVERIFY(twoPlayer != nullptr);
     QCOMPARE(twoPlayer->GameBoard().ClosedCount(), 8);
     const QStringList twoPlayerLeft = fx->State("Frm2P");
     const std::uint64_t draws = fx->fake.random.DrawCount();
 
     QVERIFY(fx->Play({"cmd1P"}));
-    QCOMPARE(fx->game.Windows().VisibleWindow(), versus);
+    QCOMPARE(fx->game.Windows().VisiblePage(), versus);
     QCOMPARE(fx->State("Frm1P"), versusLeft);
     QVERIFY(fx->Play({"cmdleave1P", "cmd2P"}));
-    QCOMPARE(fx->game.Windows().VisibleWindow(), twoPlayer);
+    QCOMPARE(fx->game.Windows().VisiblePage(), twoPlayer);
     QCOMPARE(fx->State("Frm2P"), twoPlayerLeft);
 
     // No second Load: no new deal, each screen made once.

@@ -1,27 +1,27 @@
-#include "window_manager.h"
+#include "pages.h"
 
 namespace brambix {
 
-WindowManager::WindowManager(Lifetime& lifetime) : lifetime_(lifetime) {
+Pages::Pages(Lifetime& lifetime) : lifetime_(lifetime) {
   QObject::connect(&window_, &MainWindow::closeRequested, &lifetime_, [this] { lifetime_.EndProgram(); });
 }
 
-WindowManager::~WindowManager() = default;
+Pages::~Pages() = default;
 
-void WindowManager::Register(const FormSpec& form, Factory factory) {
+void Pages::Register(const FormSpec& form, Factory factory) {
   CheckForm(form);
   entries_[std::string(form.name)] = Entry{&form, std::move(factory), nullptr};
 }
 
-const WindowManager::Entry& WindowManager::EntryOf(std::string_view name) const {
+const Pages::Entry& Pages::EntryOf(std::string_view name) const {
   const auto it = entries_.find(name);
   if (it == entries_.end()) ProgrammingError(QString("no window named %1").arg(ToQString(name)));
   return it->second;
 }
 
-const FormSpec& WindowManager::Form(std::string_view name) const { return *EntryOf(name).form; }
+const FormSpec& Pages::Form(std::string_view name) const { return *EntryOf(name).form; }
 
-GameWindow& WindowManager::Get(std::string_view name) {
+Page& Pages::Get(std::string_view name) {
   auto& entry = const_cast<Entry&>(EntryOf(name));
   if (!entry.window) {
     entry.window = entry.factory();
@@ -31,27 +31,27 @@ GameWindow& WindowManager::Get(std::string_view name) {
   return *entry.window;
 }
 
-void WindowManager::Show(std::string_view name) {
+void Pages::Show(std::string_view name) {
   if (lifetime_.Ending()) return;
-  GameWindow& window = Get(name);
+  Page& window = Get(name);
   window_.ShowPage(window);
   window.Activate();
 }
 
-void WindowManager::Hide(std::string_view name) {
-  if (GameWindow* window = Find(name)) window_.HidePage(*window);
+void Pages::Hide(std::string_view name) {
+  if (Page* window = Find(name)) window_.HidePage(*window);
 }
 
-GameWindow* WindowManager::Find(std::string_view name) const { return EntryOf(name).window.get(); }
+Page* Pages::Find(std::string_view name) const { return EntryOf(name).window.get(); }
 
-int WindowManager::VisibleCount() const {
+int Pages::VisibleCount() const {
   int count = 0;
   for (const auto& [name, entry] : entries_) count += entry.window && entry.window->isVisible() ? 1 : 0;
   return count;
 }
 
-GameWindow* WindowManager::VisibleWindow() const {
-  GameWindow* visible = nullptr;
+Page* Pages::VisiblePage() const {
+  Page* visible = nullptr;
   for (const auto& [name, entry] : entries_) {
     if (entry.window && entry.window->isVisible()) {
       if (visible != nullptr) return nullptr;

@@ -14,13 +14,13 @@
 
 namespace brambix {
 
-class WindowManager {
+class Pages {
  public:
-  using Factory = std::function<std::unique_ptr<GameWindow>()>;
+  using Factory = std::function<std::unique_ptr<Page>()>;
 
   // The game's window is made here, not yet shown; its frame close ends the program.
-  explicit WindowManager(Lifetime& lifetime);
-  ~WindowManager();
+  explicit Pages(Lifetime& lifetime);
+  ~Pages();
 
   // The screen of `form`, made by `factory` on first use. A form that names a control twice,
   // or a focus order naming no button, stops the program here.
@@ -35,15 +35,15 @@ class WindowManager {
   // The layout of a registered screen. An unknown name stops the program, naming it.
   const FormSpec& Form(std::string_view name) const;
   // The screen if it has been made, else nullptr. An unknown name stops the program.
-  GameWindow* Find(std::string_view name) const;
+  Page* Find(std::string_view name) const;
   // Makes the screen (running its Load) without showing it.
-  GameWindow& Get(std::string_view name);
+  Page& Get(std::string_view name);
 
   // Runs after a screen is made and loaded: the shell wires its buttons here.
-  std::function<void(std::string_view name, GameWindow& window)> onCreated;
+  std::function<void(std::string_view name, Page& window)> onCreated;
 
   int VisibleCount() const;
-  GameWindow* VisibleWindow() const;  // the one visible screen, or nullptr
+  Page* VisiblePage() const;  // the one visible screen, or nullptr
 
   MainWindow& Window() { return window_; }
   const MainWindow& Window() const { return window_; }
@@ -52,7 +52,7 @@ class WindowManager {
   struct Entry {
     const FormSpec* form;
     Factory factory;
-    std::unique_ptr<GameWindow> window;
+    std::unique_ptr<Page> window;
   };
   const Entry& EntryOf(std::string_view name) const;
 

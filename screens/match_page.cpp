@@ -1,4 +1,4 @@
-#include "match_window.h"
+#include "match_page.h"
 
 #include <QKeyEvent>
 #include <algorithm>
@@ -24,17 +24,17 @@ struct ItemName {
 };
 constexpr std::array<ItemName, 6> kItemNames{{
     //: An item as a screen reader names it, alone and in the sentence telling an opening
-    {ItemKind::star, QT_TRANSLATE_NOOP("brambix::MatchWindow", "Star")},
+    {ItemKind::star, QT_TRANSLATE_NOOP("brambix::MatchPage", "Star")},
     //: An item as a screen reader names it, alone and in the sentence telling an opening
-    {ItemKind::POW, QT_TRANSLATE_NOOP("brambix::MatchWindow", "POW")},
+    {ItemKind::POW, QT_TRANSLATE_NOOP("brambix::MatchPage", "POW")},
     //: An item as a screen reader names it, alone and in the sentence telling an opening
-    {ItemKind::skull, QT_TRANSLATE_NOOP("brambix::MatchWindow", "Skull")},
+    {ItemKind::skull, QT_TRANSLATE_NOOP("brambix::MatchPage", "Skull")},
     //: An item as a screen reader names it, alone and in the sentence telling an opening
-    {ItemKind::eye, QT_TRANSLATE_NOOP("brambix::MatchWindow", "Eye")},
+    {ItemKind::eye, QT_TRANSLATE_NOOP("brambix::MatchPage", "Eye")},
     //: An item as a screen reader names it, alone and in the sentence telling an opening
-    {ItemKind::smile, QT_TRANSLATE_NOOP("brambix::MatchWindow", "Smile")},
+    {ItemKind::smile, QT_TRANSLATE_NOOP("brambix::MatchPage", "Smile")},
     //: An item as a screen reader names it, alone and in the sentence telling an opening
-    {ItemKind::goomba, QT_TRANSLATE_NOOP("brambix::MatchWindow", "Goomba")},
+    {ItemKind::goomba, QT_TRANSLATE_NOOP("brambix::MatchPage", "Goomba")},
 }};
 constexpr bool NamesFollowItemKindOrder() {
   for (std::size_t i = 0; i < kItemNames.size(); ++i) {
@@ -47,7 +47,7 @@ static_assert(NamesFollowItemKindOrder(), "kItemNames's rows must stand in ItemK
 }  // namespace
 
 // Each lookup stops the program, naming the control, if the layout has no such control.
-MatchWindow::Controls MatchWindow::FindControls(const GameWindow& window, const MatchRoles& roles) {
+MatchPage::Controls MatchPage::FindControls(const Page& window, const MatchRoles& roles) {
   Controls found{};
   for (Side side : kBothSides) {
     found.score[IndexOf(side)] = window.Label(roles.score[IndexOf(side)]);
@@ -62,9 +62,9 @@ MatchWindow::Controls MatchWindow::FindControls(const GameWindow& window, const 
   return found;
 }
 
-MatchWindow::MatchWindow(const FormSpec& form, const MatchRoles& roles, Opponent opponent, Services& services,
+MatchPage::MatchPage(const FormSpec& form, const MatchRoles& roles, Opponent opponent, Services& services,
                          QWidget* parent)
-    : GameWindow(form, parent),
+    : Page(form, parent),
       services_(services),
       window_(form.name),
       match_(opponent, services.random),
@@ -85,22 +85,22 @@ MatchWindow::MatchWindow(const FormSpec& form, const MatchRoles& roles, Opponent
   ShowScores();
   ShowTotals();
   ShowTurn();
-  connect(controls_.again, &QPushButton::clicked, this, &MatchWindow::StartNewGame);
-  connect(controls_.reset, &QPushButton::clicked, this, &MatchWindow::ResetGame);
+  connect(controls_.again, &QPushButton::clicked, this, &MatchPage::StartNewGame);
+  connect(controls_.reset, &QPushButton::clicked, this, &MatchPage::ResetGame);
 }
 
-QStringList MatchWindow::PictureFiles() {
+QStringList MatchPage::PictureFiles() {
   QStringList files{kClosedBox, kOpenedBox, kEmptyReveal};
   for (const ItemInfo& item : kItemTable) files << ToQString(item.picture);
   return files;
 }
 
-void MatchWindow::Load() {
+void MatchPage::Load() {
   match_.Deal();
   PlaceBoxes();
 }
 
-void MatchWindow::PlaceBoxes() {
+void MatchPage::PlaceBoxes() {
   for (BoxId box : kAllBoxes) {
     const QPoint place = CellPosition(GameBoard().CellOf(box));
     Box(box)->MoveToTwips(place.x(), place.y());
@@ -109,7 +109,7 @@ void MatchWindow::PlaceBoxes() {
 }
 
 // What a screen reader hears of a box: its place and whether it is open, never what it holds.
-void MatchWindow::ShowBoxName(BoxId box) {
+void MatchPage::ShowBoxName(BoxId box) {
   const int place = PlaceOfCell(GameBoard().CellOf(box));
   if (GameBoard().IsOpen(box)) {
     //: What a screen reader calls an opened box: %1 its place, 1 to 5 along the upper row, 6 to 10
@@ -122,19 +122,19 @@ void MatchWindow::ShowBoxName(BoxId box) {
   }
 }
 
-void MatchWindow::ShowNoItem() {
+void MatchPage::ShowNoItem() {
   //: What a screen reader calls the area that shows the item found last, before any is found
   controls_.reveal->setAccessibleName(tr("No item found yet"));
 }
 
-QString MatchWindow::SideName(Side side) const { return TranslatedText(window_, roles_.sideName[IndexOf(side)]); }
+QString MatchPage::SideName(Side side) const { return TranslatedText(window_, roles_.sideName[IndexOf(side)]); }
 
-QString MatchWindow::ItemNameOf(ItemKind kind) { return tr(kItemNames[static_cast<std::size_t>(kind)].name); }
+QString MatchPage::ItemNameOf(ItemKind kind) { return tr(kItemNames[static_cast<std::size_t>(kind)].name); }
 
-void MatchWindow::keyPressEvent(QKeyEvent* event) {
+void MatchPage::keyPressEvent(QKeyEvent* event) {
   const std::optional<int> place = PlaceOfKey(event->key());
   if (!place || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
-    GameWindow::keyPressEvent(event);
+    Page::keyPressEvent(event);
     return;
   }
   event->accept();
@@ -146,7 +146,7 @@ void MatchWindow::keyPressEvent(QKeyEvent* event) {
   if (atPlace != kAllBoxes.end()) Box(*atPlace)->click();
 }
 
-void MatchWindow::PickBox(BoxId box) {
+void MatchPage::PickBox(BoxId box) {
   // Only a closed box reports clicks. Its sound starts first, before anything else changes;
   // the computer's answer plays none.
   services_.sound.Play(InfoOf(ItemOf(box)).sound, SoundMode::async);
@@ -159,7 +159,7 @@ void MatchWindow::PickBox(BoxId box) {
   Show(match_.EndPause());
 }
 
-void MatchWindow::Show(const MatchStep& step) {
+void MatchPage::Show(const MatchStep& step) {
   if (step.opening) ShowOpened(step.opening->box);
   ShowScores();
   ShowTurn();
@@ -167,7 +167,7 @@ void MatchWindow::Show(const MatchStep& step) {
   if (step.result) ShowResult(*step.result);
 }
 
-void MatchWindow::ShowOpened(BoxId box) {
+void MatchPage::ShowOpened(BoxId box) {
   const ItemInfo& item = InfoOf(ItemOf(box));
   const QString picture = ToQString(item.picture);
   controls_.reveal->SetPicture(services_.pictures.Load(picture), picture);
@@ -177,21 +177,21 @@ void MatchWindow::ShowOpened(BoxId box) {
   ShowBoxName(box);
 }
 
-void MatchWindow::ShowScores() {
+void MatchPage::ShowScores() {
   for (Side side : kBothSides) ShowNumber(*controls_.score[IndexOf(side)], Scores().Score(side));
 }
 
-void MatchWindow::ShowTotals() {
+void MatchPage::ShowTotals() {
   for (Side side : kBothSides) ShowNumber(*controls_.total[IndexOf(side)], Scores().Total(side));
 }
 
-void MatchWindow::ShowNumber(QLabel& label, int value) {
+void MatchPage::ShowNumber(QLabel& label, int value) {
   label.setText(NumberLabel(value));
   // Named by what it counts, the number itself is its description to a screen reader.
   label.setAccessibleDescription(label.text());
 }
 
-void MatchWindow::ShowTurn() {
+void MatchPage::ShowTurn() {
   const QString side = SideName(match_.Turn());
   controls_.turn->setText(side);
   // Read as the turn, never mistaken for the column heading of the same text.
@@ -199,7 +199,7 @@ void MatchWindow::ShowTurn() {
   controls_.turn->setAccessibleName(tr("Turn: %1").arg(side));
 }
 
-void MatchWindow::TellOpening(const Opening& opening) {
+void MatchPage::TellOpening(const Opening& opening) {
   const QString place = QString::number(PlaceOfCell(GameBoard().CellOf(opening.box)));
   const QString first = SideName(Side::first);
   const QString second = SideName(Side::second);
@@ -221,7 +221,7 @@ void MatchWindow::TellOpening(const Opening& opening) {
                           secondScore));
 }
 
-void MatchWindow::ShowResult(GameResult result) {
+void MatchPage::ShowResult(GameResult result) {
   controls_.again->setVisible(true);
   // Return or Space then plays again, never "Reset" wiping the totals.
   controls_.again->setFocus(Qt::OtherFocusReason);
@@ -235,18 +235,18 @@ void MatchWindow::ShowResult(GameResult result) {
                           SideName(Side::second), NumberLabel(Scores().Total(Side::second))));
 }
 
-void MatchWindow::StartNewGame() {
+void MatchPage::StartNewGame() {
   match_.StartNewGame();
   ShowNewGame();
 }
 
-void MatchWindow::ResetGame() {
+void MatchPage::ResetGame() {
   match_.Reset();
   ShowTotals();
   ShowNewGame();
 }
 
-void MatchWindow::ShowNewGame() {
+void MatchPage::ShowNewGame() {
   ShowScores();
   controls_.again->setVisible(false);
   controls_.result->setText(QString());
@@ -260,10 +260,10 @@ void MatchWindow::ShowNewGame() {
   ShowTurn();
 }
 
-TwoPlayerWindow::TwoPlayerWindow(Services& services, QWidget* parent)
-    : MatchWindow(TwoPlayerForm(), TwoPlayerRoles(), Opponent::player, services, parent) {}
+TwoPlayerPage::TwoPlayerPage(Services& services, QWidget* parent)
+    : MatchPage(TwoPlayerForm(), TwoPlayerRoles(), Opponent::player, services, parent) {}
 
-VersusComputerWindow::VersusComputerWindow(Services& services, QWidget* parent)
-    : MatchWindow(VersusComputerForm(), VersusComputerRoles(), Opponent::computer, services, parent) {}
+VersusComputerPage::VersusComputerPage(Services& services, QWidget* parent)
+    : MatchPage(VersusComputerForm(), VersusComputerRoles(), Opponent::computer, services, parent) {}
 
 }  // namespace brambix

@@ -16,10 +16,10 @@
 
 namespace brambix {
 
-class MatchWindow : public GameWindow {
+class MatchPage : public Page {
   Q_OBJECT
  public:
-  MatchWindow(const FormSpec& form, const MatchRoles& roles, Opponent opponent, Services& services,
+  MatchPage(const FormSpec& form, const MatchRoles& roles, Opponent opponent, Services& services,
               QWidget* parent = nullptr);
 
   // The first showing deals the board before the window is drawn.
@@ -56,7 +56,7 @@ class MatchWindow : public GameWindow {
     QPushButton* reset;
     std::array<BoxButton*, kBoxCount> boxes;
   };
-  static Controls FindControls(const GameWindow& window, const MatchRoles& roles);
+  static Controls FindControls(const Page& window, const MatchRoles& roles);
 
   // A click on a closed box: the item's sound, the opening shown, and against the computer the
   // pause and its answer.
@@ -88,17 +88,17 @@ class MatchWindow : public GameWindow {
 };
 
 // "1 on 1!": two players take turns at one mouse; every opening is scored.
-class TwoPlayerWindow final : public MatchWindow {
+class TwoPlayerPage final : public MatchPage {
   Q_OBJECT
  public:
-  explicit TwoPlayerWindow(Services& services, QWidget* parent = nullptr);
+  explicit TwoPlayerPage(Services& services, QWidget* parent = nullptr);
 };
 
 // "Versus CP!": each scored pick of the player is answered by the computer after a second.
-class VersusComputerWindow final : public MatchWindow {
+class VersusComputerPage final : public MatchPage {
   Q_OBJECT
  public:
-  explicit VersusComputerWindow(Services& services, QWidget* parent = nullptr);
+  explicit VersusComputerPage(Services& services, QWidget* parent = nullptr);
 };
 
 }  // namespace brambix
