@@ -38,9 +38,11 @@ int Randomizer::DrawOneToTen() {
   ++draws_;
   source_.Reseed(clock_());
   const double u = source_.Next();
-  const int n = 1 + static_cast<int>(10.0 * u);
-  // A source that breaks its promise of u < 1 must still not yield 11.
-  return n < 1 ? 1 : (n > 10 ? 10 : n);
+  // A source that breaks its promise of 0 <= u < 1 must still yield 1 to 10: the value is brought
+  // into range before the conversion, which is undefined for NaN or for anything past int's range.
+  if (!(u >= 0.0)) return 1;  // NaN too
+  if (u >= 1.0) return 10;
+  return 1 + static_cast<int>(10.0 * u);
 }
 
 }  // namespace brambix

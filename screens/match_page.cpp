@@ -106,6 +106,22 @@ void MatchPage::PlaceBoxes() {
     Box(box)->MoveToTwips(place.x(), place.y());
     ShowBoxName(box);
   }
+  OrderBoxesByPlace();
+}
+
+// A screen reader's review and any tool that walks the accessibility tree list a page's controls
+// in the order of its children: the boxes stand there in the order of their places, as on the
+// board, so that the first of them is no more likely than another to hold the star. The other
+// controls keep their own order, and the boxes the places they held among them.
+void MatchPage::OrderBoxesByPlace() {
+  std::array<BoxButton*, kBoxCount> byPlace{};
+  for (BoxId box : kAllBoxes) byPlace[static_cast<std::size_t>(PlaceOfCell(GameBoard().CellOf(box)) - 1)] = Box(box);
+  auto nextBox = byPlace.begin();
+  // Raised one after another, the children end in the order raised.
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (qobject_cast<BoxButton*>(child) != nullptr) child = *nextBox++;
+    child->raise();
+  }
 }
 
 // What a screen reader hears of a box: its place and whether it is open, never what it holds.

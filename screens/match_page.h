@@ -71,6 +71,7 @@ class MatchPage : public Page {
   void ShowTurn();
   void ShowResult(GameResult result);
   void PlaceBoxes();
+  void OrderBoxesByPlace();
   void ShowBoxName(BoxId box);
   static void ShowNumber(QLabel& label, int value);
   void ShowNoItem();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -48,6 +49,11 @@ class BoardTest : public QObject {
     QTest::newRow("u = 0.95") << 0.95 << 10;
     QTest::newRow("largest u below 1") << std::nextafter(1.0, 0.0) << 10;
     QTest::newRow("a source breaking its promise, u = 1") << 1.0 << 10;
+    QTest::newRow("a huge u") << 1e300 << 10;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 10;
+    QTest::newRow("a negative u") << -0.5 << 1;
+    QTest::newRow("a hugely negative u") << -1e300 << 1;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 1;
   }
   void drawMapsUToOneToTen() {
     QFETCH(double, u);

@@ -1,6 +1,7 @@
 // The match windows by keyboard and by ear: the digit keys against the boxes' places, the names a
 // screen reader reads, and what the windows announce of each opening and of a game's end.
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTest>
@@ -27,6 +28,17 @@ QStringList BoxNames(const MatchPage& window) {
   std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
     return a.section(',', 0, 0).mid(4).toInt() < b.section(',', 0, 0).mid(4).toInt();
   });
+  return names;
+}
+
+// The names of the boxes in the order a tool walking the accessibility tree meets them.
+QStringList BoxNamesInTreeOrder(MatchPage& window) {
+  QStringList names;
+  QAccessibleInterface* page = QAccessible::queryAccessibleInterface(&window);
+  for (int i = 0; i < page->childCount(); ++i) {
+    const QString name = page->child(i)->text(QAccessible::Name);
+    if (name.startsWith("Box ")) names << name;
+  }
   return names;
 }
 
@@ -184,6 +196,7 @@ class KeysAndSpeechTest : public QObject {
     QStringList closed;
     for (int place = 1; place <= 10; ++place) closed << QString("Box %1, closed").arg(place);
     QCOMPARE(BoxNames(*window), closed);
+    QCOMPARE(BoxNamesInTreeOrder(*window), closed);  // whichever box holds the star
     QCOMPARE(AccessibleName(window->Label(c.turn)), QString("Turn: Player 1"));
     QCOMPARE(window->Label(c.turn)->text(), QString("Player 1"));  // what the screen shows is unchanged
     QCOMPARE(AccessibleName(Reveal(*window)), QString("No item found yet"));
@@ -207,6 +220,7 @@ class KeysAndSpeechTest : public QObject {
     f.ScriptDeal(kSecondDeal);
     Click(ResetButton(*window));
     QCOMPARE(BoxNames(*window), closed);
+    QCOMPARE(BoxNamesInTreeOrder(*window), closed);
     QCOMPARE(AccessibleName(BoxImage(*window, BoxId::POW)), QString("Box 1, closed"));
     QCOMPARE(AccessibleName(window->Label(c.turn)), QString("Turn: Player 1"));
     QCOMPARE(AccessibleName(Reveal(*window)), QString("No item found yet"));
