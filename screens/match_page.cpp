@@ -158,8 +158,18 @@ void MatchPage::keyPressEvent(QKeyEvent* event) {
   // deal made inside it puts another box at this place, which the key must not open too.
   const auto atPlace = std::find_if(kAllBoxes.begin(), kAllBoxes.end(),
                                     [&](BoxId box) { return PlaceOfCell(GameBoard().CellOf(box)) == *place; });
-  // An open box's button is disabled and ignores the click.
-  if (atPlace != kAllBoxes.end()) Box(*atPlace)->click();
+  if (atPlace == kAllBoxes.end()) return;
+  // An open box's button is disabled and ignores the click: the player hears why nothing happened.
+  if (GameBoard().IsOpen(*atPlace)) {
+    TellBoxAlreadyOpen(*atPlace);
+  } else {
+    Box(*atPlace)->click();
+  }
+}
+
+void MatchPage::TellBoxAlreadyOpen(BoxId box) {
+  //: Told when a key is pressed for a box that is open already: %1 the box's place (1 to 10)
+  Announce(this, tr("Box %1 is already open.").arg(PlaceOfCell(GameBoard().CellOf(box))));
 }
 
 void MatchPage::PickBox(BoxId box) {

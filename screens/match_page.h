@@ -37,6 +37,9 @@ class MatchPage : public Page {
   void StartNewGame();
   void ResetGame();
 
+  // Tells a screen reader that `box` is open already, when a key meant to open it did nothing.
+  void TellBoxAlreadyOpen(BoxId box);
+
   // How long the computer takes to answer a pick, the window live meanwhile.
   static constexpr double kComputerPause = 1.0;
 

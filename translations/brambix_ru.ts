@@ -479,6 +479,11 @@ The window&apos;s title</extracomment>
         <extracomment>Told as a game ends: %1 the result as the screen shows it, then the games won since the last Reset: %2 Player 1&apos;s name and %3 total, %4 the other side&apos;s name and %5 total</extracomment>
         <translation>%1 Победы: %2 %3, %4 %5.</translation>
     </message>
+    <message>
+        <source>Box %1 is already open.</source>
+        <extracomment>Told when a key is pressed for a box that is open already: %1 the box&apos;s place (1 to 10)</extracomment>
+        <translation>Коробка %1 уже открыта.</translation>
+    </message>
 </context>
 <context>
     <name>brambix::MuteKey</name>

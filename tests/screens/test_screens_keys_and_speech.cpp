@@ -142,11 +142,14 @@ class KeysAndSpeechTest : public QObject {
     QCOMPARE(Shown(*window)[0], screen == Screen::versusComputer ? "Player 1" : "Player 2");
     QVERIFY(f.DrewAsScripted());
 
-    // The key of an open box does nothing.
+    // The key of an open box does nothing but say so.
     const QStringList before = Snapshot(*window);
+    Settle();
+    HeardAnnouncements heard;
     PressKey(*window, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
     QCOMPARE(Snapshot(*window), before);
     QCOMPARE(f.Sounds().size(), 1);
+    QTRY_COMPARE(heard.Texts(), QStringList{QString("Box %1 is already open.").arg(place)});
   }
 
   // Keys with other meanings, or none, open nothing.
