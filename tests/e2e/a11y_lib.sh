@@ -65,8 +65,8 @@ start_accessibility_bus() {
 # test's own runtime folder (e2e_lib.sh makes one, short enough for a socket's name): speech goes
 # to ALSA's null device, so that no sound card is needed, and Orca writes what it says to ORCA_LOG.
 start_screen_reader() {
-  local home=$SHOT_DIR/reader
-  [[ -d ${XDG_RUNTIME_DIR:-} ]] || fail "no runtime folder of the test's own"
+  local home=$SHOT_DIR/reader socket
+  socket=$(socket_path speech-dispatcher/speechd.sock)
   rm -rf "$home"
   mkdir -p "$home/config/speech-dispatcher" "$home/cache" "$home/data"
   export XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache XDG_DATA_HOME=$home/data
@@ -74,12 +74,12 @@ start_screen_reader() {
   printf 'AudioOutputMethod "alsa"\nAudioALSADevice "null"\n' >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
   # Started here rather than by Orca, so that it stays in this test's hands and ends with it.
   speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
-    --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
+    --socket-path "$socket" \
     --config-dir "$XDG_CONFIG_HOME/speech-dispatcher" --log-dir "$home" \
     </dev/null >"$home/speech-dispatcher.log" 2>&1 &
   SPEECH_PID=$!
   local deadline=$(( $(date +%s) + SERVICE_DEADLINE ))
-  until [[ -S $XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock ]]; do
+  until [[ -S $socket ]]; do
     kill -0 "$SPEECH_PID" 2>/dev/null || fail "speech-dispatcher ended at once (see $home/speech-dispatcher.log)"
     (( $(date +%s) < deadline )) || fail "speech-dispatcher opened no socket within ${SERVICE_DEADLINE}s"
     sleep 0.05

@@ -48,6 +48,8 @@ cell_place() {
 
 E2E_NAME="" RUN_DIR="" SHOT_DIR=""
 XVFB_PID="" GAME_PID="" GAME_START_NS="" GAME_STATUS=""
+# Background helpers a test starts (a pipe's reader, a stand-in sound server): e2e_end ends them.
+E2E_HELPERS=()
 
 # --- reporting -------------------------------------------------------------------------------
 
@@ -95,23 +97,45 @@ e2e_prepare() {
   trap 'exit 1' INT TERM
 }
 
-# Ends what this test started, by process id: the game if it still runs, the accessibility services,
-# the compositor and the X server.
+# Ends what this test started, by process id: the game if it still runs, the test's helpers, the
+# accessibility services, the compositor and the X server. Whatever fails here, the rest is ended.
 e2e_end() {
-  local status=$?
+  local status=$? pid
+  set +e
   if [[ -n $GAME_PID ]] && kill -0 "$GAME_PID" 2>/dev/null; then
-    kill "$GAME_PID" 2>/dev/null || true
-    wait "$GAME_PID" 2>/dev/null || true
+    kill "$GAME_PID" 2>/dev/null
+    wait "$GAME_PID" 2>/dev/null
   fi
+  # A helper may be stopped (a pipe's reader, to stall the sound) or gone already.
+  for pid in "${E2E_HELPERS[@]}"; do
+    kill -CONT "$pid" 2>/dev/null
+    kill "$pid" 2>/dev/null
+  done
   # The accessibility services and the screen reader, where a11y_lib.sh started them.
   if declare -F stop_accessibility >/dev/null; then stop_accessibility; fi
   # The Wayland compositor, where wayland_lib.sh started one.
   if declare -F stop_compositor >/dev/null; then stop_compositor; fi
   if [[ -n $XVFB_PID ]]; then
-    kill "$XVFB_PID" 2>/dev/null || true
-    wait "$XVFB_PID" 2>/dev/null || true
+    kill "$XVFB_PID" 2>/dev/null
+    wait "$XVFB_PID" 2>/dev/null
   fi
   exit "$status"
+}
+
+# The path of a socket named <name> in the test's own runtime folder, never in the build folder,
+# which may stand as deep as a player likes: a socket's path holds 107 bytes at most (AF_UNIX).
+# Said on standard error, as the path itself is the answer on standard output.
+socket_path() {
+  local path=${XDG_RUNTIME_DIR:-}/$1
+  if [[ ! -d ${XDG_RUNTIME_DIR:-} ]]; then
+    log "FAIL: no runtime folder of the test's own for the socket $1" >&2
+    return 1
+  fi
+  if (( $(printf %s "$path" | LC_ALL=C wc -c) > 107 )); then
+    log "FAIL: the socket's path $path is longer than a socket's path can be" >&2
+    return 1
+  fi
+  echo "$path"
 }
 
 # The server picks a free display number itself and writes it to fd 3, so tests run in parallel.

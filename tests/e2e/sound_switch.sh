@@ -10,14 +10,24 @@
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 e2e_begin "$@"
 
-export SDL_DISKAUDIOFILE=$SHOT_DIR/heard.raw
+# The game closes the sound device after a while with nothing to play and opens it again for the
+# next sound, and each opening starts SDL's file anew. So the device writes into a pipe, and a
+# reader of the test's own adds all it plays to HEARD, which only grows. The reader holds the
+# pipe open for writing too, so that no closing of the device ends it.
+readonly DEVICE_PIPE=$SHOT_DIR/device.fifo HEARD=$SHOT_DIR/heard.raw
+rm -f "$DEVICE_PIPE" "$HEARD"
+mkfifo "$DEVICE_PIPE"
+: >"$HEARD"
+cat 0<>"$DEVICE_PIPE" >>"$HEARD" &
+E2E_HELPERS+=($!)
+export SDL_DISKAUDIOFILE=$DEVICE_PIPE
 readonly BYTES_PER_SECOND=$(( 44100 * 2 ))  # the device plays mono 16-bit at 44.1 kHz
 
-heard_so_far() { stat -c %s "$SDL_DISKAUDIOFILE" 2>/dev/null || echo 0; }
+heard_so_far() { stat -c %s "$HEARD"; }
 
-# The bytes of sound other than silence that the device played between two points of the file.
+# The bytes of sound other than silence that the device played between two points of HEARD.
 sound_between() {
-  tail -c +$(( $1 + 1 )) "$SDL_DISKAUDIOFILE" | head -c $(( $2 - $1 )) | tr -d '\000' | wc -c
+  tail -c +$(( $1 + 1 )) "$HEARD" | head -c $(( $2 - $1 )) | tr -d '\000' | wc -c
 }
 
 # M in a window, which must look the same after it as before.

@@ -18,18 +18,6 @@ readonly CASE=$4
 command -v python3 >/dev/null || fail "python3 is missing (install-deps.sh --test installs it)"
 
 readonly LINE="brambix: playing no sound: the sound output does not answer"
-HELPERS=()
-# A helper may be gone already (the resumed reader ends at the pipe's end): a failed kill must not
-# end the trap before e2e_end has ended the X server.
-cleanup_helpers() {
-  local pid
-  for pid in "${HELPERS[@]}"; do
-    kill -CONT "$pid" 2>/dev/null || true
-    kill "$pid" 2>/dev/null || true
-  done
-}
-trap 'status=$?; cleanup_helpers; (exit $status); e2e_end' EXIT
-
 # The level sound's length in seconds, by its header: the data's bytes over the bytes a second.
 wav_seconds() {
   python3 - "$1" <<'PY'
@@ -87,8 +75,8 @@ case $CASE in
     mkfifo "$fifo"
     if [[ $CASE == fifo-stopped ]]; then
       cat "$fifo" >/dev/null &
-      HELPERS+=($!)
-      (sleep 0.8 && kill -STOP "${HELPERS[0]}") &
+      E2E_HELPERS+=($!)
+      (sleep 0.8 && kill -STOP "${E2E_HELPERS[0]}") &
     fi
     GAME_ENV=(SDL_DISKAUDIOFILE="$fifo")
     GAME_AUDIO_DRIVER=disk reach_menu
@@ -104,7 +92,7 @@ case $CASE in
     expect_one_line
     ;;
   silent-server)
-    socket=$SHOT_DIR/pulse.socket
+    socket=$(socket_path pulse.socket)
     rm -f "$socket"
     python3 - "$socket" <<'PY' &
 import socket, sys, time
@@ -116,8 +104,9 @@ while True:
     connection, _ = server.accept()
     held.append(connection)  # accepted, and never a word in answer
 PY
-    HELPERS+=($!)
+    E2E_HELPERS+=($!)
     for _ in $(seq 50); do [[ -S $socket ]] && break; sleep 0.05; done
+    [[ -S $socket ]] || fail "the stand-in sound server opened no socket at $socket within 2.5 s"
     GAME_ENV=(PULSE_SERVER="unix:$socket")
     GAME_AUDIO_DRIVER=pulseaudio start_game
     wait_for_window "Inc." 5

@@ -37,7 +37,8 @@ wayland_begin() {
 # The compositor's settings are its defaults, never those of a desktop of this machine's user, but
 # for one: a new window is put in the middle of the screen, where the player's pointer starts.
 start_compositor() {
-  [[ -d ${XDG_RUNTIME_DIR:-} ]] || fail "no runtime folder of the test's own"
+  local socket
+  socket=$(socket_path "$WAYLAND_SOCKET")
   unset DISPLAY WAYLAND_DISPLAY
   local config=$SHOT_DIR/compositor-config
   mkdir -p "$config/glib-2.0/settings"
@@ -48,12 +49,12 @@ start_compositor() {
   COMPOSITOR_PID=$!
   local attempt
   for (( attempt = 0; attempt < 200; attempt++ )); do
-    [[ -S $XDG_RUNTIME_DIR/$WAYLAND_SOCKET ]] && bus_has_name --session "$REMOTE_DESKTOP" && break
+    [[ -S $socket ]] && bus_has_name --session "$REMOTE_DESKTOP" && break
     kill -0 "$COMPOSITOR_PID" 2>/dev/null ||
       { cat "$SHOT_DIR/compositor.log"; fail "$COMPOSITOR ended at once"; }
     sleep 0.05
   done
-  [[ -S $XDG_RUNTIME_DIR/$WAYLAND_SOCKET ]] || fail "$COMPOSITOR opened no Wayland socket within 10s"
+  [[ -S $socket ]] || fail "$COMPOSITOR opened no Wayland socket within 10s"
   bus_has_name --session "$REMOTE_DESKTOP" || fail "$COMPOSITOR offers no $REMOTE_DESKTOP within 10s"
   export WAYLAND_DISPLAY=$WAYLAND_SOCKET
   log "$COMPOSITOR up: pid $COMPOSITOR_PID, Wayland display $WAYLAND_DISPLAY"
