@@ -31,7 +31,8 @@ install(TARGETS brambix RUNTIME DESTINATION ${BRAMBIX_INSTALL_PROGRAM_DIR})
 # The sound module, which the program looks for in its own folder. A library is read, not run.
 install(TARGETS brambix_sound_module LIBRARY DESTINATION ${BRAMBIX_INSTALL_PROGRAM_DIR}
         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-# A stripped install (the package's) also drops the compilers' notes, which nothing reads.
+# A stripped install (the package's, or `cmake --install --strip`) also drops the compilers' notes,
+# which nothing reads.
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
     foreach(file brambix brambix-sound.so)

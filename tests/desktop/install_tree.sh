@@ -1,6 +1,7 @@
 #!/bin/sh
-# Installs the game into a fresh prefix as `cmake --install` does for a user, and checks the tree:
-# the launcher and the program, every picture and sound, the menu entry, its icons at each size
+# Installs the game into a fresh prefix as the README tells a user (`cmake --install --strip`), and
+# checks the tree: the launcher and the program, stripped as in the package, every picture and
+# sound, the menu entry, its icons at each size
 # and the scalable one, the software-centre description under the same id, and the launcher
 # starting the game in its pictures' folder when run from elsewhere, through a link.
 # Usage: install_tree.sh <build-dir> <work-dir>
@@ -46,7 +47,7 @@ if [ "${1:-}" = --in-display ]; then
   exit 0
 fi
 
-for tool in dbus-run-session xvfb-run xdotool ps "$IDENTIFY"; do
+for tool in dbus-run-session xvfb-run xdotool ps readelf "$IDENTIFY"; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed (install-deps.sh installs it)"; exit 77; }
 done
 
@@ -54,8 +55,8 @@ build=$1 work=$2
 prefix="$work/installed tree"  # the space catches an unquoted path in the launcher
 rm -rf "$work"
 mkdir -p "$work"
-"$CMAKE" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 \
-  || { cat "$work/install.log"; fail "cmake --install into $prefix failed"; }
+"$CMAKE" --install "$build" --prefix "$prefix" --strip >"$work/install.log" 2>&1 \
+  || { cat "$work/install.log"; fail "cmake --install --strip into $prefix failed"; }
 
 # The launcher, and the program it starts.
 launcher=$prefix/$BIN_DIR/brambix
@@ -63,7 +64,14 @@ launcher=$prefix/$BIN_DIR/brambix
 [ "$(head -n 1 "$launcher")" = "#!/bin/sh" ] || fail "the launcher is not a POSIX sh script"
 [ -x "$prefix/$PROGRAM" ] || fail "no executable program at $prefix/$PROGRAM"
 # Its sound module beside it: without it the game would be silent.
-[ -f "$(dirname "$prefix/$PROGRAM")/brambix-sound.so" ] || fail "no sound module beside $prefix/$PROGRAM"
+module=$(dirname "$prefix/$PROGRAM")/brambix-sound.so
+[ -f "$module" ] || fail "no sound module beside $prefix/$PROGRAM"
+# Both stripped as the package strips them: no symbol table, no debugging data, no compilers' notes.
+for binary in "$prefix/$PROGRAM" "$module"; do
+  left=$(readelf -S -W "$binary" | grep -oE ' \.(symtab|debug_[a-z_]+|comment) ' | tr -d ' ' | tr '\n' ' ')
+  [ -z "$left" ] || fail "$binary is not stripped: it holds $left"
+done
+echo "stripped: the program ($(stat -c %s "$prefix/$PROGRAM") bytes) and its sound module"
 
 # Every picture and sound, byte for byte.
 count=0
