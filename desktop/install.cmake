@@ -134,8 +134,22 @@ add_custom_command(OUTPUT ${doc_dir}/brambix.6.gz ${doc_dir}/changelog.Debian.gz
 add_custom_target(brambix_docs ALL DEPENDS ${doc_dir}/brambix.6.gz ${doc_dir}/changelog.Debian.gz)
 install(FILES ${doc_dir}/brambix.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${doc_dir}/copyright ${doc_dir}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/brambix)
-# What lintian is told to let pass in the package, each with its reason.
-install(FILES ${BRAMBIX_DESKTOP_DIR}/lintian-overrides RENAME brambix DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
+# What lintian is told to let pass in the package, each with its reason. The lintian of a release
+# whose AppStream validator fails a description without a homepage (Debian 13's) reports that in
+# a tag that an older one does not know, and there an override of an unknown tag is an error: so
+# that override is written where the build machine's lintian knows the tag.
+set(BRAMBIX_LINTIAN_HOMEPAGE_OVERRIDE "")
+find_program(BRAMBIX_LINTIAN_EXPLAIN_TAGS lintian-explain-tags)
+if(BRAMBIX_LINTIAN_EXPLAIN_TAGS)
+  execute_process(COMMAND ${BRAMBIX_LINTIAN_EXPLAIN_TAGS} appstream-metadata-validation-failed
+                  RESULT_VARIABLE tag_unknown OUTPUT_QUIET ERROR_QUIET)
+  if(tag_unknown EQUAL 0)
+    file(READ ${BRAMBIX_DESKTOP_DIR}/lintian-override-homepage BRAMBIX_LINTIAN_HOMEPAGE_OVERRIDE)
+  endif()
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BRAMBIX_DESKTOP_DIR}/lintian-override-homepage)
+configure_file(${BRAMBIX_DESKTOP_DIR}/lintian-overrides.in ${doc_dir}/lintian-overrides @ONLY)
+install(FILES ${doc_dir}/lintian-overrides RENAME brambix DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
 
 # The .deb package: cpack --config <build>/CPackConfig.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)

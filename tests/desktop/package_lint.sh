@@ -1,14 +1,15 @@
 #!/bin/sh
 # Makes the Debian package from the build as `cpack` does for a player, and holds it to what
-# Debian asks of a game's package: lintian with its default profile finds no error and no
-# warning, and the files stand where Debian puts a game's files.
+# Debian asks of a game's package: lintian finds no error and no warning, nor any lack of the
+# hardening Debian builds with, nor an override of the package's own that no longer serves; and
+# the files stand where Debian puts a game's files.
 # Usage: package_lint.sh <build-dir> <work-dir>
 # The test gives CPACK and the built PROGRAM in its environment.
 set -eu
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-for tool in lintian dpkg-deb dpkg-shlibdeps; do
+for tool in lintian dpkg-deb dpkg-shlibdeps appstreamcli; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed (install-deps.sh --test installs it)"; exit 77; }
 done
 
@@ -57,26 +58,23 @@ for key in $keys; do
 done
 echo "manual page keys: $(echo $keys)"
 
-# Overrides of the package's own (usr/share/lintian/overrides/brambix) say why each is kept.
+# The installed tree as lintian's check of the software-centre description validates it: no remark
+# beyond those validate.sh accepts, each for its reason. (The one that fails appstream 1.0's
+# validation, the missing homepage, is let pass in the package's overrides below.)
+mkdir "$work/tree"
+dpkg-deb -x "$deb" "$work/tree"
+sh "$(dirname "$0")/validate.sh" tree "$work/tree" >"$work/appstream.log" 2>&1 \
+  || { cat "$work/appstream.log"; fail "appstreamcli finds more in the package than validate.sh accepts"; }
+echo "appstream: only the accepted remarks"
+
+# lintian with its informational and pedantic remarks too, which are read here and kept in the
+# log. Overrides of the package's own (usr/share/lintian/overrides/brambix) say why each is kept.
 status=0
-lintian "$deb" >"$work/lintian.log" 2>&1 || status=$?
+lintian --pedantic -I --show-overrides "$deb" >"$work/lintian.log" 2>&1 || status=$?
 grep -v '^running with root privileges' "$work/lintian.log" || true
 # lintian's status is 1 for policy errors, higher when lintian itself could not run.
 [ "$status" -le 1 ] || fail "lintian could not check the package (status $status)"
-# One warning is accepted, exactly: where lintian runs appstreamcli 1.0 on the description (as
-# on Debian 13), that validator fails it for the homepage the game has not. It must be the only
-# remark the validator makes of the installed tree.
-accepted='^W: brambix: appstream-metadata-validation-failed '
-if grep -q "$accepted" "$work/lintian.log"; then
-  mkdir "$work/tree"
-  dpkg-deb -x "$deb" "$work/tree"
-  appstreamcli validate-tree --no-net "$work/tree" >"$work/appstream.log" 2>&1 || true
-  remarks=$(grep -E '^ *[EWI]: ' "$work/appstream.log" | grep -v ': url-homepage-missing$' || true)
-  grep -q ': url-homepage-missing$' "$work/appstream.log" && [ -z "$remarks" ] \
-    || { cat "$work/appstream.log"; fail "appstreamcli finds more in the package than the missing homepage"; }
-  echo "accepted: the validator's warning of the missing homepage"
-fi
-if grep -E '^[EW]: ' "$work/lintian.log" | grep -Ev "$accepted" >/dev/null; then
-  fail "lintian finds errors or warnings"
-fi
-echo "lintian: no errors, no warnings"
+! grep -E '^[EW]: ' "$work/lintian.log" >/dev/null || fail "lintian finds errors or warnings"
+! grep -E '^[IP]: brambix: hardening-' "$work/lintian.log" >/dev/null || fail "the package lacks Debian's hardening"
+! grep -E ': (unused|mismatched)-override ' "$work/lintian.log" >/dev/null || fail "an override of the package's own serves no longer"
+echo "lintian: no errors, no warnings, hardened, every override used"
