@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -123,10 +124,19 @@ class Starter {
     // Made before the fork: the child only changes folder and runs the program.
     const std::string file = program.path.string();
     const std::string folder = program.path.parent_path().string();
+    // The language is read as gettext reads it: LANGUAGE counts only under a locale other than C.
     const std::string language = "LANGUAGE=" + program.language;
+    std::string locale = "LC_ALL=C.UTF-8";
     std::vector<char*> environment;
-    for (char** variable = environ; *variable != nullptr; ++variable) environment.push_back(*variable);
-    if (!program.language.empty()) environment.push_back(const_cast<char*>(language.c_str()));
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+      const std::string_view name(*variable);
+      const bool replaced = name.starts_with("LANGUAGE=") || name.starts_with("LC_ALL=");
+      if (program.language.empty() || !replaced) environment.push_back(*variable);
+    }
+    if (!program.language.empty()) {
+      environment.push_back(const_cast<char*>(language.c_str()));
+      environment.push_back(locale.data());
+    }
     environment.push_back(nullptr);
     const Clock::time_point started = Clock::now();
     const pid_t pid = fork();

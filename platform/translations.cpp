@@ -20,23 +20,49 @@ const char* const kDirectionContext = "QGuiApplication";
 //: "LTR" for a language read left to right, "RTL" for one read right to left (Hebrew).
 const char* const kDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
-bool IsEnglish(const QLocale& locale) {
-  return locale.language() == QLocale::English || locale.language() == QLocale::C;
+bool IsCLocale(const QString& name) { return name == QLatin1String("C") || name == QLatin1String("POSIX"); }
+
+// "de_DE.UTF-8@euro" as the language it names, "de_DE".
+QString LanguageOfLocaleName(const QString& name) {
+  return name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
 }
 
 // Loads into `game` the game's translation for the first of `languages` it has, and gives that
 // language's locale; nothing for English, C or POSIX first, or no language the game has.
 std::optional<QLocale> LoadGameTranslation(QTranslator& game, const QStringList& languages) {
   for (const QString& wanted : languages) {
-    const QLocale locale(wanted);
-    // English is what the game is written in: a player who puts it first gets it, not the next.
-    if (IsEnglish(locale)) return std::nullopt;
+    const QString name = LanguageOfLocaleName(wanted);
+    // English is what the game is written in, and C its plain texts: a player who puts either
+    // first gets English, not the next.
+    if (IsCLocale(name)) return std::nullopt;
+    const QLocale locale(name);
+    // A code Qt does not know ("csb", "xx") reads as C: it is one more language the game lacks.
+    if (locale.language() == QLocale::C) continue;
+    if (locale.language() == QLocale::English) return std::nullopt;
     if (game.load(locale, kGameFile, QStringLiteral("_"), kGameTranslations)) return locale;
   }
   return std::nullopt;
 }
 
 }  // namespace
+
+LocaleVariables LocaleVariables::OfProcess() {
+  return {qEnvironmentVariable("LANGUAGE"), qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
+          qEnvironmentVariable("LANG")};
+}
+
+QStringList WantedLanguages(const LocaleVariables& variables) {
+  QString messages = QStringLiteral("C");
+  for (const QString& set : {variables.lcAll, variables.lcMessages, variables.lang}) {
+    if (!set.isEmpty()) {
+      messages = set;
+      break;
+    }
+  }
+  if (IsCLocale(messages)) return {messages};
+  if (!variables.language.isEmpty()) return variables.language.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+  return {messages};
+}
 
 Translations::Translations(const QStringList& languages) {
   if (const std::optional<QLocale> locale = LoadGameTranslation(game_, languages)) {
@@ -74,7 +100,7 @@ QStringList GameLanguages() {
 QString TranslatedBeforeStart(const char* context, const char* text) {
   // Loaded once, on the first line said.
   static QTranslator translator;
-  static const bool loaded = LoadGameTranslation(translator, QLocale::system().uiLanguages()).has_value();
+  static const bool loaded = LoadGameTranslation(translator, WantedLanguages(LocaleVariables::OfProcess())).has_value();
   const QString translated = loaded ? translator.translate(context, text) : QString();
   return translated.isEmpty() ? QString::fromUtf8(text) : translated;
 }

@@ -10,13 +10,30 @@
 
 namespace brambix {
 
+// The variables the player's language is read from, as gettext reads them.
+struct LocaleVariables {
+  QString language;    // LANGUAGE: languages most wanted first, "pt_BR:pt:es"
+  QString lcAll;       // LC_ALL
+  QString lcMessages;  // LC_MESSAGES
+  QString lang;        // LANG
+  static LocaleVariables OfProcess();
+};
+
+// The languages the player wants, most wanted first, chosen as gettext chooses them (and so as
+// the desktop's other programs do): the locale of messages is LC_ALL, else LC_MESSAGES, else
+// LANG; under C or POSIX (or none) that is C alone, English, whatever LANGUAGE says, since C
+// promises a terminal plain ASCII and output that does not change with the environment.
+// Otherwise LANGUAGE's list where it is set, else the locale itself.
+QStringList WantedLanguages(const LocaleVariables& variables);
+
 class Translations {
  public:
-  // Needs the application object (a core one will do). Installs in it the translations of the first language of `languages` (the
-  // player's, most wanted first, as QLocale::uiLanguages gives them) that the game has. English,
-  // C or POSIX, or no language the game has, installs nothing. A right-to-left translation turns
-  // the application's layout direction to right to left.
-  explicit Translations(const QStringList& languages = QLocale::system().uiLanguages());
+  // Needs the application object (a core one will do). Installs in it the translations of the
+  // first language of `languages` (most wanted first: "de_DE.UTF-8", "pt-BR", "fr") that the
+  // game has, walking past those it lacks. English, C or POSIX reached first, or no language the
+  // game has, installs nothing. A right-to-left translation turns the application's layout
+  // direction to right to left.
+  explicit Translations(const QStringList& languages = WantedLanguages(LocaleVariables::OfProcess()));
   // Takes them out again, and the layout direction back to left to right if it was turned.
   ~Translations();
   Translations(const Translations&) = delete;

@@ -67,6 +67,7 @@ MatchPage::MatchPage(const FormSpec& form, const MatchRoles& roles, Opponent opp
     : Page(form, parent),
       services_(services),
       window_(form.name),
+      opponent_(opponent),
       match_(opponent, services.random),
       roles_(roles),
       controls_(FindControls(*this, roles)) {
@@ -144,6 +145,14 @@ void MatchPage::ShowNoItem() {
 }
 
 QString MatchPage::SideName(Side side) const { return TranslatedText(window_, roles_.sideName[IndexOf(side)]); }
+
+QString MatchPage::OpenerName(Side side) const {
+  if (opponent_ != Opponent::computer || side != Side::second) return SideName(side);
+  //: The computer as the one who opens a box, at the start of the sentence a screen reader is
+  //: told ("CPU opens box 7: Star."): its name in a sentence, with an article where the language
+  //: needs one there; not the 49 px label
+  return tr("CPU", "opening a box");
+}
 
 QString MatchPage::ItemNameOf(ItemKind kind) { return tr(kItemNames[static_cast<std::size_t>(kind)].name); }
 
@@ -235,15 +244,17 @@ void MatchPage::TellOpening(const Opening& opening) {
   if (opening.scored) {
     //: Told as a box is opened: %1 the side that opened it, %2 the box's place (1 to 10), %3 the
     //: item found, then the scores now: %4 Player 1's name and %5 score, %6 the other side's name
-    //: and %7 score
-    told = tr("%1 opens box %2: %3. %4 %5, %6 %7.");
+    //: and %7 score. Each name is kept apart from its number (here by a colon), or the two run
+    //: together when spoken
+    told = tr("%1 opens box %2: %3. %4: %5, %6: %7.");
   } else {
     //: Told as a box is opened while the computer is to answer, which scores nothing: %1 the side
     //: that opened it, %2 the box's place (1 to 10), %3 the item found, then the scores: %4 Player
-    //: 1's name and %5 score, %6 the other side's name and %7 score
-    told = tr("%1 opens box %2: %3, for no points. %4 %5, %6 %7.");
+    //: 1's name and %5 score, %6 the other side's name and %7 score, each name kept apart from its
+    //: number
+    told = tr("%1 opens box %2: %3, for no points. %4: %5, %6: %7.");
   }
-  Announce(this, told.arg(SideName(opening.opener), place, ItemNameOf(opening.item), first, firstScore, second,
+  Announce(this, told.arg(OpenerName(opening.opener), place, ItemNameOf(opening.item), first, firstScore, second,
                           secondScore));
 }
 
@@ -255,8 +266,9 @@ void MatchPage::ShowResult(GameResult result) {
   controls_.result->setText(resultText);
   ShowTotals();
   //: Told as a game ends: %1 the result as the screen shows it, then the games won since the last
-  //: Reset: %2 Player 1's name and %3 total, %4 the other side's name and %5 total
-  Announce(this, tr("%1 Totals: %2 %3, %4 %5.")
+  //: Reset: %2 Player 1's name and %3 total, %4 the other side's name and %5 total, each name
+  //: kept apart from its number
+  Announce(this, tr("%1 Totals: %2: %3, %4: %5.")
                      .arg(resultText, SideName(Side::first), NumberLabel(Scores().Total(Side::first)),
                           SideName(Side::second), NumberLabel(Scores().Total(Side::second))));
 }

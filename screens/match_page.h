@@ -80,12 +80,16 @@ class MatchPage : public Page {
   void ShowNoItem();
   // A side's name as this window shows it, and an item's as a screen reader says it.
   QString SideName(Side side) const;
+  // The side that opened a box as the sentence told names it: the computer by its own name, with
+  // the article a sentence gives it in some languages ("L'ordi", "La CPU"), not the label's.
+  QString OpenerName(Side side) const;
   static QString ItemNameOf(ItemKind kind);
   // Tells a screen reader who opened which box, what was in it, and the scores now.
   void TellOpening(const Opening& opening);
 
   Services& services_;
   const std::string_view window_;  // the layout's name: the context its texts are translated in
+  const Opponent opponent_;
   Match match_;
   const MatchRoles& roles_;
   const Controls controls_;

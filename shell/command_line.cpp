@@ -39,6 +39,15 @@ const QtOption* FindQtOption(const QString& name) {
   return found != kQtOptions.end() ? &*found : nullptr;
 }
 
+// Qt heads the help with texts of its own. Not every translation of Qt has them (Debian's Hebrew
+// has none), so the game's translations carry them too, in Qt's own context.
+//: The help's first line: %1 is the command and its options, "brambix [options]"
+[[maybe_unused]] constexpr const char* kQtUsage = QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1");
+//: After the command in the help's first line: any of the options listed below
+[[maybe_unused]] constexpr const char* kQtOptionsPlaceholder = QT_TRANSLATE_NOOP("QCommandLineParser", "[options]");
+//: The heading of the help's list of options
+[[maybe_unused]] constexpr const char* kQtOptionsHeading = QT_TRANSLATE_NOOP("QCommandLineParser", "Options:");
+
 // The command line's texts are translated in the context "CommandLine"; read before the player's
 // language is installed, they are English.
 QString Description() {

@@ -243,12 +243,13 @@ The window&apos;s title</extracomment>
     <message>
         <source>1 Player</source>
         <extracomment>Button 97 x 29 px</extracomment>
-        <translation>Vs. CPU</translation>
+        <translation>1 jugador</translation>
     </message>
     <message>
         <source>2 Player</source>
         <extracomment>Button 105 x 29 px</extracomment>
-        <translation>Vs. amigo</translation>
+        <translatorcomment>«2 jugadores» no cabe en el botón; «1 contra 1», como el título de esa ventana, y sin abreviaturas para el lector de pantalla.</translatorcomment>
+        <translation>1 contra 1</translation>
     </message>
     <message>
         <source>A star on a box</source>
@@ -353,6 +354,24 @@ The window&apos;s title</extracomment>
     <message>
         <source>The game&apos;s pictures are not all in the folder the game was started in, which has been deleted: %1 are missing or not readable.</source>
         <translation>No están todas las imágenes del juego en la carpeta desde la que se inició, que se ha borrado: faltan %1 o no se pueden leer.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The help&apos;s first line: %1 is the command and its options, &quot;brambix [options]&quot;</extracomment>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>The heading of the help&apos;s list of options</extracomment>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>After the command in the help&apos;s first line: any of the options listed below</extracomment>
+        <translation>[opciones]</translation>
     </message>
 </context>
 <context>
@@ -466,19 +485,26 @@ The window&apos;s title</extracomment>
         <translation>Turno: %1</translation>
     </message>
     <message>
-        <source>%1 opens box %2: %3. %4 %5, %6 %7.</source>
-        <extracomment>Told as a box is opened: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores now: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score</extracomment>
-        <translation>%1 abre la caja %2: %3. %4 %5, %6 %7.</translation>
+        <source>CPU</source>
+        <comment>opening a box</comment>
+        <extracomment>The computer as the one who opens a box, at the start of the sentence a screen reader is told (&quot;CPU opens box 7: Star.&quot;): its name in a sentence, with an article where the language needs one there; not the 49 px label</extracomment>
+        <translatorcomment>Con artículo: es el sujeto de la frase.</translatorcomment>
+        <translation>La CPU</translation>
     </message>
     <message>
-        <source>%1 opens box %2: %3, for no points. %4 %5, %6 %7.</source>
-        <extracomment>Told as a box is opened while the computer is to answer, which scores nothing: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score</extracomment>
-        <translation>%1 abre la caja %2: %3, sin puntos. %4 %5, %6 %7.</translation>
+        <source>%1 opens box %2: %3. %4: %5, %6: %7.</source>
+        <extracomment>Told as a box is opened: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores now: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score. Each name is kept apart from its number (here by a colon), or the two run together when spoken</extracomment>
+        <translation>%1 abre la caja %2: %3. %4: %5, %6: %7.</translation>
     </message>
     <message>
-        <source>%1 Totals: %2 %3, %4 %5.</source>
-        <extracomment>Told as a game ends: %1 the result as the screen shows it, then the games won since the last Reset: %2 Player 1&apos;s name and %3 total, %4 the other side&apos;s name and %5 total</extracomment>
-        <translation>%1 Victorias: %2 %3, %4 %5.</translation>
+        <source>%1 opens box %2: %3, for no points. %4: %5, %6: %7.</source>
+        <extracomment>Told as a box is opened while the computer is to answer, which scores nothing: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score, each name kept apart from its number</extracomment>
+        <translation>%1 abre la caja %2: %3, sin puntos. %4: %5, %6: %7.</translation>
+    </message>
+    <message>
+        <source>%1 Totals: %2: %3, %4: %5.</source>
+        <extracomment>Told as a game ends: %1 the result as the screen shows it, then the games won since the last Reset: %2 Player 1&apos;s name and %3 total, %4 the other side&apos;s name and %5 total, each name kept apart from its number</extracomment>
+        <translation>%1 Victorias: %2, %3; %4, %5.</translation>
     </message>
     <message>
         <source>Box %1 is already open.</source>
@@ -546,12 +572,12 @@ The window&apos;s title</extracomment>
     <message>
         <source>-After you have selected your box, it is player 2&apos;s turn to select.  If you are playing 1 Player, the computer will select it&apos;s own box automatically.</source>
         <extracomment>273 x 41 px: three lines</extracomment>
-        <translation>-Cuando hayas elegido tu caja, le toca elegir al jugador 2. Si juegas contra la CPU, ella elegirá su caja sola.</translation>
+        <translation>-Cuando hayas elegido tu caja, le toca elegir al jugador 2. Si juegas a 1 jugador, la CPU elige su caja sola.</translation>
     </message>
     <message>
         <source>-Whomever has the most points when all the boxes are selected wins.  Click on again to play again, or reset to delete all records of your playtime (the computer will automatically delete all records when you exit.</source>
         <extracomment>273 x 57 px: four lines</extracomment>
-        <translation>-Gana quien tenga más puntos cuando todas las cajas estén abiertas. Pulsa ¿Otra vez? para volver a jugar o Borrar para eliminar todos los marcadores (al salir, el ordenador los borra solo).</translation>
+        <translation>-Gana quien tenga más puntos cuando todas las cajas estén abiertas. Pulsa «¿Otra vez?» para volver a jugar o «Borrar» para eliminar todos los marcadores (al salir, el ordenador los borra solo).</translation>
     </message>
     <message>
         <source>Next</source>

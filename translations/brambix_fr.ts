@@ -356,6 +356,24 @@ The window&apos;s title</extracomment>
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The help&apos;s first line: %1 is the command and its options, &quot;brambix [options]&quot;</extracomment>
+        <translation>Utilisation : %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>The heading of the help&apos;s list of options</extracomment>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>After the command in the help&apos;s first line: any of the options listed below</extracomment>
+        <translation>[options]</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -466,19 +484,26 @@ The window&apos;s title</extracomment>
         <translation>Tour&#xa0;: %1</translation>
     </message>
     <message>
-        <source>%1 opens box %2: %3. %4 %5, %6 %7.</source>
-        <extracomment>Told as a box is opened: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores now: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score</extracomment>
-        <translation>%1 ouvre la boîte %2&#xa0;: %3. %4 %5, %6 %7.</translation>
+        <source>CPU</source>
+        <comment>opening a box</comment>
+        <extracomment>The computer as the one who opens a box, at the start of the sentence a screen reader is told (&quot;CPU opens box 7: Star.&quot;): its name in a sentence, with an article where the language needs one there; not the 49 px label</extracomment>
+        <translatorcomment>Avec l&apos;article : c&apos;est le sujet de la phrase.</translatorcomment>
+        <translation>L&apos;ordi</translation>
     </message>
     <message>
-        <source>%1 opens box %2: %3, for no points. %4 %5, %6 %7.</source>
-        <extracomment>Told as a box is opened while the computer is to answer, which scores nothing: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score</extracomment>
-        <translation>%1 ouvre la boîte %2&#xa0;: %3, sans points. %4 %5, %6 %7.</translation>
+        <source>%1 opens box %2: %3. %4: %5, %6: %7.</source>
+        <extracomment>Told as a box is opened: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores now: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score. Each name is kept apart from its number (here by a colon), or the two run together when spoken</extracomment>
+        <translation>%1 ouvre la boîte %2&#xa0;: %3. %4&#xa0;: %5, %6&#xa0;: %7.</translation>
     </message>
     <message>
-        <source>%1 Totals: %2 %3, %4 %5.</source>
-        <extracomment>Told as a game ends: %1 the result as the screen shows it, then the games won since the last Reset: %2 Player 1&apos;s name and %3 total, %4 the other side&apos;s name and %5 total</extracomment>
-        <translation>%1 Victoires&#xa0;: %2 %3, %4 %5.</translation>
+        <source>%1 opens box %2: %3, for no points. %4: %5, %6: %7.</source>
+        <extracomment>Told as a box is opened while the computer is to answer, which scores nothing: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score, each name kept apart from its number</extracomment>
+        <translation>%1 ouvre la boîte %2&#xa0;: %3, sans marquer de point. %4&#xa0;: %5, %6&#xa0;: %7.</translation>
+    </message>
+    <message>
+        <source>%1 Totals: %2: %3, %4: %5.</source>
+        <extracomment>Told as a game ends: %1 the result as the screen shows it, then the games won since the last Reset: %2 Player 1&apos;s name and %3 total, %4 the other side&apos;s name and %5 total, each name kept apart from its number</extracomment>
+        <translation>%1 Victoires&#xa0;– %2&#xa0;: %3, %4&#xa0;: %5.</translation>
     </message>
     <message>
         <source>Box %1 is already open.</source>
@@ -546,12 +571,12 @@ The window&apos;s title</extracomment>
     <message>
         <source>-After you have selected your box, it is player 2&apos;s turn to select.  If you are playing 1 Player, the computer will select it&apos;s own box automatically.</source>
         <extracomment>273 x 41 px: three lines</extracomment>
-        <translation>-Une fois votre boîte choisie, c&apos;est au joueur 2 de choisir. Si vous jouez à 1 joueur, l&apos;ordinateur choisit sa boîte tout seul.</translation>
+        <translation>-Une fois votre boîte choisie, c&apos;est au joueur 2 de choisir. Si vous jouez seul, l&apos;ordinateur choisit sa boîte tout seul.</translation>
     </message>
     <message>
         <source>-Whomever has the most points when all the boxes are selected wins.  Click on again to play again, or reset to delete all records of your playtime (the computer will automatically delete all records when you exit.</source>
         <extracomment>273 x 57 px: four lines</extracomment>
-        <translation>-Quand toutes les boîtes sont ouvertes, celui qui a le plus de points gagne. Cliquez sur Rejouer&#xa0;? pour rejouer, ou sur Effacer pour effacer tous les scores (l&apos;ordinateur les efface aussi quand vous quittez).</translation>
+        <translation>-Quand toutes les boîtes sont ouvertes, celui qui a le plus de points gagne. Cliquez sur «&#xa0;Rejouer&#xa0;?&#xa0;» pour rejouer, ou sur «&#xa0;Effacer&#xa0;» pour effacer tous les scores (l&apos;ordinateur les efface aussi quand vous quittez).</translation>
     </message>
     <message>
         <source>Next</source>

@@ -27,7 +27,7 @@ POW וגולגולת. פותחים אותן בתורות, נגד המחשב או
         <translation>מקשים:
   M            מכבה את הצליל או מפעיל אותו שוב, בכל חלון
   F1           פותח את העזרה מהתפריט
-  Escape       יוצא מדף עזרה או ממסך משחק; עונה ״לא״ על ״כבר?״
+  Escape       יוצא מדף עזרה או ממסך משחק; עונה &quot;לא&quot; על &quot;כבר?&quot;
   Ctrl+Q       מסיים את המשחק
   1-5, 6-9, 0  פותחים את הקופסאות במשחק, בשורה העליונה ובתחתונה, מימין לשמאל
   Tab, חצים    עוברים בין הכפתורים של החלון; רווח או Enter לוחצים על הכפתור
@@ -48,7 +48,7 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>%1 is the option as given, without its dash.</extracomment>
-        <translation>אפשרות לא מוכרת ״%1״.</translation>
+        <translation>אפשרות לא מוכרת &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Show this help and end.</source>
@@ -65,7 +65,7 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <extracomment>%1 is the argument as given.</extracomment>
-        <translation>ארגומנט לא צפוי ״%1״.</translation>
+        <translation>ארגומנט לא צפוי &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -276,45 +276,45 @@ The window&apos;s title</extracomment>
     <name>Pictures</name>
     <message>
         <source>The picture &quot;%1&quot; is not a readable .bmp file.</source>
-        <translation>התמונה ״⁦%1⁩״ אינה קובץ ‎.bmp‎ קריא.</translation>
+        <translation>התמונה &quot;⁦%1⁩&quot; אינה קובץ ‎.bmp‎ קריא.</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; claims an impossible size.</source>
-        <translation>התמונה ״⁦%1⁩״ מציינת גודל בלתי אפשרי.</translation>
+        <translation>התמונה &quot;⁦%1⁩&quot; מציינת גודל בלתי אפשרי.</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; is %2 x %3 pixels, larger than the game&apos;s window (%4 x %5).</source>
         <extracomment>%2 x %3 the picture&apos;s sides, %4 x %5 the window&apos;s, in pixels</extracomment>
-        <translation>התמונה ״⁦%1⁩״ היא בגודל ⁦%2 × %3⁩ פיקסלים, גדולה מחלון המשחק (⁦%4 × %5⁩).</translation>
+        <translation>התמונה &quot;⁦%1⁩&quot; היא בגודל ⁦%2 × %3⁩ פיקסלים, גדולה מחלון המשחק (⁦%4 × %5⁩).</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; is cut short.</source>
-        <translation>התמונה ״⁦%1⁩״ קטועה.</translation>
+        <translation>התמונה &quot;⁦%1⁩&quot; קטועה.</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; cannot be read: %2.</source>
         <extracomment>%2 is Qt&apos;s own reason, in English</extracomment>
-        <translation>לא ניתן לקרוא את התמונה ״⁦%1⁩״: ⁦%2⁩.</translation>
+        <translation>לא ניתן לקרוא את התמונה &quot;⁦%1⁩&quot;: ⁦%2⁩.</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; is missing.</source>
-        <translation>התמונה ״⁦%1⁩״ חסרה.</translation>
+        <translation>התמונה &quot;⁦%1⁩&quot; חסרה.</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; cannot be opened.</source>
-        <translation>לא ניתן לפתוח את התמונה ״⁦%1⁩״.</translation>
+        <translation>לא ניתן לפתוח את התמונה &quot;⁦%1⁩&quot;.</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; cannot be looked at.</source>
-        <translation>לא ניתן לבדוק את התמונה ״⁦%1⁩״.</translation>
+        <translation>לא ניתן לבדוק את התמונה &quot;⁦%1⁩&quot;.</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; is not a plain file.</source>
-        <translation>התמונה ״⁦%1⁩״ אינה קובץ רגיל.</translation>
+        <translation>התמונה &quot;⁦%1⁩&quot; אינה קובץ רגיל.</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; cannot be read.</source>
-        <translation>לא ניתן לקרוא את התמונה ״⁦%1⁩״.</translation>
+        <translation>לא ניתן לקרוא את התמונה &quot;⁦%1⁩&quot;.</translation>
     </message>
     <message>
         <source>The Brambix Game!</source>
@@ -323,24 +323,24 @@ The window&apos;s title</extracomment>
     </message>
     <message>
         <source>The picture &quot;%1&quot; is too large to be a picture of the game.</source>
-        <translation>התמונה ״⁦%1⁩״ גדולה מכדי להיות תמונה של המשחק.</translation>
+        <translation>התמונה &quot;⁦%1⁩&quot; גדולה מכדי להיות תמונה של המשחק.</translation>
     </message>
     <message>
         <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;: %2 is missing or not readable.</source>
         <extracomment>%1 is the folder, %2 the missing pictures&apos; names</extracomment>
-        <translation>לא כל התמונות של המשחק נמצאות בתיקייה ״⁦%1⁩״: ⁦%2⁩ חסרה או שאינה קריאה.</translation>
+        <translation>לא כל התמונות של המשחק נמצאות בתיקייה &quot;⁦%1⁩&quot;: ⁦%2⁩ חסרה או שאינה קריאה.</translation>
     </message>
     <message>
         <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;: %2 are missing or not readable.</source>
-        <translation>לא כל התמונות של המשחק נמצאות בתיקייה ״⁦%1⁩״: ⁦%2⁩ חסרות או שאינן קריאות.</translation>
+        <translation>לא כל התמונות של המשחק נמצאות בתיקייה &quot;⁦%1⁩&quot;: ⁦%2⁩ חסרות או שאינן קריאות.</translation>
     </message>
     <message>
         <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;, which has been deleted: %2 is missing or not readable.</source>
-        <translation>לא כל התמונות של המשחק נמצאות בתיקייה ״⁦%1⁩״, שנמחקה: ⁦%2⁩ חסרה או שאינה קריאה.</translation>
+        <translation>לא כל התמונות של המשחק נמצאות בתיקייה &quot;⁦%1⁩&quot;, שנמחקה: ⁦%2⁩ חסרה או שאינה קריאה.</translation>
     </message>
     <message>
         <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;, which has been deleted: %2 are missing or not readable.</source>
-        <translation>לא כל התמונות של המשחק נמצאות בתיקייה ״⁦%1⁩״, שנמחקה: ⁦%2⁩ חסרות או שאינן קריאות.</translation>
+        <translation>לא כל התמונות של המשחק נמצאות בתיקייה &quot;⁦%1⁩&quot;, שנמחקה: ⁦%2⁩ חסרות או שאינן קריאות.</translation>
     </message>
     <message>
         <source>The game&apos;s pictures are not all in the folder the game was started in, which has been deleted: %1 is missing or not readable.</source>
@@ -350,6 +350,24 @@ The window&apos;s title</extracomment>
     <message>
         <source>The game&apos;s pictures are not all in the folder the game was started in, which has been deleted: %1 are missing or not readable.</source>
         <translation>לא כל התמונות של המשחק נמצאות בתיקייה שממנה הופעל, והיא נמחקה: ⁦%1⁩ חסרות או שאינן קריאות.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The help&apos;s first line: %1 is the command and its options, &quot;brambix [options]&quot;</extracomment>
+        <translation>שימוש: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>The heading of the help&apos;s list of options</extracomment>
+        <translation>אפשרויות:</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>After the command in the help&apos;s first line: any of the options listed below</extracomment>
+        <translation>[אפשרויות]</translation>
     </message>
 </context>
 <context>
@@ -387,7 +405,7 @@ The window&apos;s title</extracomment>
     <message>
         <source>cannot open the display &quot;%1&quot; to show the game on</source>
         <extracomment>Said on the terminal when the display cannot be opened: %1 is its name (&quot;:0&quot;)</extracomment>
-        <translation>לא ניתן לפתוח את התצוגה ״%1״ כדי להציג את המשחק</translation>
+        <translation>לא ניתן לפתוח את התצוגה &quot;%1&quot; כדי להציג את המשחק</translation>
     </message>
     <message>
         <source>Qt cannot start its platform to show the game on: %1</source>
@@ -397,7 +415,7 @@ The window&apos;s title</extracomment>
     <message>
         <source>Qt cannot start the platform &quot;%1&quot; to show the game on: %2</source>
         <extracomment>Said on the terminal when Qt cannot start: %1 is the platform&apos;s name (&quot;xcb&quot;), %2 what Qt said, in English</extracomment>
-        <translation>Qt אינו יכול להפעיל את הפלטפורמה ״%1״ כדי להציג את המשחק: %2</translation>
+        <translation>Qt אינו יכול להפעיל את הפלטפורמה &quot;%1&quot; כדי להציג את המשחק: %2</translation>
     </message>
 </context>
 <context>
@@ -463,19 +481,25 @@ The window&apos;s title</extracomment>
         <translation>תור: %1</translation>
     </message>
     <message>
-        <source>%1 opens box %2: %3. %4 %5, %6 %7.</source>
-        <extracomment>Told as a box is opened: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores now: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score</extracomment>
-        <translation>%1 פותח את קופסה %2: %3. %4 %5, %6 %7.</translation>
+        <source>CPU</source>
+        <comment>opening a box</comment>
+        <extracomment>The computer as the one who opens a box, at the start of the sentence a screen reader is told (&quot;CPU opens box 7: Star.&quot;): its name in a sentence, with an article where the language needs one there; not the 49 px label</extracomment>
+        <translation>המחשב</translation>
     </message>
     <message>
-        <source>%1 opens box %2: %3, for no points. %4 %5, %6 %7.</source>
-        <extracomment>Told as a box is opened while the computer is to answer, which scores nothing: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score</extracomment>
-        <translation>%1 פותח את קופסה %2: %3, בלי נקודות. %4 %5, %6 %7.</translation>
+        <source>%1 opens box %2: %3. %4: %5, %6: %7.</source>
+        <extracomment>Told as a box is opened: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores now: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score. Each name is kept apart from its number (here by a colon), or the two run together when spoken</extracomment>
+        <translation>%1 פותח את קופסה %2: %3. %4: %5, %6: %7.</translation>
     </message>
     <message>
-        <source>%1 Totals: %2 %3, %4 %5.</source>
-        <extracomment>Told as a game ends: %1 the result as the screen shows it, then the games won since the last Reset: %2 Player 1&apos;s name and %3 total, %4 the other side&apos;s name and %5 total</extracomment>
-        <translation>%1 ניצחונות: %2 %3, %4 %5.</translation>
+        <source>%1 opens box %2: %3, for no points. %4: %5, %6: %7.</source>
+        <extracomment>Told as a box is opened while the computer is to answer, which scores nothing: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score, each name kept apart from its number</extracomment>
+        <translation>%1 פותח את קופסה %2: %3, בלי נקודות. %4: %5, %6: %7.</translation>
+    </message>
+    <message>
+        <source>%1 Totals: %2: %3, %4: %5.</source>
+        <extracomment>Told as a game ends: %1 the result as the screen shows it, then the games won since the last Reset: %2 Player 1&apos;s name and %3 total, %4 the other side&apos;s name and %5 total, each name kept apart from its number</extracomment>
+        <translation>%1 ניצחונות&#xa0;– %2: %3, %4: %5.</translation>
     </message>
     <message>
         <source>Box %1 is already open.</source>
@@ -499,7 +523,7 @@ The window&apos;s title</extracomment>
     <message>
         <source>A big thank-you to everyone who opened a box with us. To our families, who put up with the beeps, the bams and the endless cries of &quot;one more game!&quot; long after bedtime. To our friends at school, who tested every early version, found the skull too often and never once gave up on the star. To the teachers who showed us that a program is just a list of small ideas written down in the right order. To the goombas, who asked for nothing, gave nothing and still turned up in every game. To the computer, for playing fair even when it lost five games in a row. And most of all to you, the player, for reading the instructions, for clicking the boxes, and for staying to the very end. We hope you had as much fun playing as we had making it. Come back soon, and may the POW always be on your side!</source>
         <extracomment>313 x 169 px: thirteen lines</extracomment>
-        <translation>תודה ענקית לכל מי שפתח איתנו קופסה. למשפחות שלנו, שסבלו את הצפצופים, הבומים והקריאות האינסופיות של ״עוד משחק אחד!״ הרבה אחרי שעת השינה. לחברים שלנו מבית הספר, שבדקו כל גרסה מוקדמת, מצאו את הגולגולת לעתים קרובות מדי ואף פעם לא ויתרו על הכוכב. למורים שהראו לנו שתוכנה היא רק רשימה של רעיונות קטנים שנכתבו בסדר הנכון. לגומבות, שלא ביקשו כלום, לא נתנו כלום ובכל זאת הופיעו בכל משחק. למחשב, ששיחק בהגינות גם כשהפסיד חמישה משחקים ברצף. ויותר מכולם לכם, השחקנים, על שקראתם את ההוראות, לחצתם על הקופסאות ונשארתם עד הסוף ממש. אנחנו מקווים שנהניתם לשחק כמו שאנחנו נהנינו ליצור אותו. חזרו בקרוב, ושה־POW תמיד יהיה לצדכם!</translation>
+        <translation>תודה ענקית לכל מי שפתח איתנו קופסה. למשפחות שלנו, שסבלו את הצפצופים, הבומים והקריאות האינסופיות של &quot;עוד משחק אחד!&quot; הרבה אחרי שעת השינה. לחברים שלנו מבית הספר, שבדקו כל גרסה מוקדמת, מצאו את הגולגולת לעתים קרובות מדי ואף פעם לא ויתרו על הכוכב. למורים שהראו לנו שתוכנה היא רק רשימה של רעיונות קטנים שנכתבו בסדר הנכון. לגומבות, שלא ביקשו כלום, לא נתנו כלום ובכל זאת הופיעו בכל משחק. למחשב, ששיחק בהגינות גם כשהפסיד חמישה משחקים ברצף. ויותר מכולם לכם, השחקנים, על שקראתם את ההוראות, לחצתם על הקופסאות ונשארתם עד הסוף ממש. אנחנו מקווים שנהניתם לשחק כמו שאנחנו נהנינו ליצור אותו. חזרו בקרוב, ושה־POW תמיד יהיה לצדכם!</translation>
     </message>
     <message>
         <source>Thanks go out to...</source>
@@ -548,7 +572,7 @@ The window&apos;s title</extracomment>
     <message>
         <source>-Whomever has the most points when all the boxes are selected wins.  Click on again to play again, or reset to delete all records of your playtime (the computer will automatically delete all records when you exit.</source>
         <extracomment>273 x 57 px: four lines</extracomment>
-        <translation>-מי שצבר הכי הרבה נקודות כשכל הקופסאות פתוחות מנצח. לחצו על שוב? כדי לשחק שוב, או על איפוס כדי למחוק את כל התוצאות (המחשב מוחק אותן בעצמו כשיוצאים).</translation>
+        <translation>-מי שצבר הכי הרבה נקודות כשכל הקופסאות פתוחות מנצח. לחצו על &quot;שוב?&quot; כדי לשחק שוב, או על &quot;איפוס&quot; כדי למחוק את כל התוצאות (המחשב מוחק אותן בעצמו כשיוצאים).</translation>
     </message>
     <message>
         <source>Next</source>

@@ -9,9 +9,9 @@ a POW and a skull. Take turns opening them, against the computer or with a frien
 the same mouse; when all ten are open, the higher score wins.
 </source>
         <extracomment>The first part of --help. Lines of at most 80 characters.</extracomment>
-        <translation>ブランビックス・ゲーム！&#x3000;閉じた10個の箱に、スター、グンバ3体、スマイル3個、目
-玉、POW、ドクロが隠れています。コンピューターと、または同じマウスで友だちと、交
-代で箱を開けます。10個すべてが開いたとき、得点の高いほうが勝ちです。
+        <translation>ブランビックス・ゲーム！&#x3000;閉じた10個の箱に、スター、グンバ3体、スマイル3個、
+目玉、POW、ドクロが隠れています。コンピューターと、または同じマウスで友だちと、
+交代で箱を開けます。10個すべてが開いたとき、得点の高いほうが勝ちです。
 </translation>
     </message>
     <message>
@@ -27,8 +27,8 @@ the same mouse; when all ten are open, the higher score wins.
         <translation>キー操作:
   M            どのウィンドウでも、音を消したり戻したりします
   F1           メニューからヘルプを開きます
-  Escape       ヘルプや対戦画面を閉じます。「もう帰るの？」には「いいえ」と答え
-               ます
+  Escape       ヘルプや対戦画面を閉じます。「もう帰るの？」には「いいえ」と
+               答えます
   Ctrl+Q       ゲームを終了します
   1-5, 6-9, 0  対戦中の箱を開けます（上の段と下の段）
   Tab, 矢印    ウィンドウのボタンを移動します。Space か Return で押します
@@ -354,6 +354,24 @@ The window&apos;s title</extracomment>
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The help&apos;s first line: %1 is the command and its options, &quot;brambix [options]&quot;</extracomment>
+        <translation>使い方: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>The heading of the help&apos;s list of options</extracomment>
+        <translation>オプション:</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>After the command in the help&apos;s first line: any of the options listed below</extracomment>
+        <translation>[オプション]</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -464,18 +482,25 @@ The window&apos;s title</extracomment>
         <translation>%1の番</translation>
     </message>
     <message>
-        <source>%1 opens box %2: %3. %4 %5, %6 %7.</source>
-        <extracomment>Told as a box is opened: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores now: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score</extracomment>
+        <source>CPU</source>
+        <comment>opening a box</comment>
+        <extracomment>The computer as the one who opens a box, at the start of the sentence a screen reader is told (&quot;CPU opens box 7: Star.&quot;): its name in a sentence, with an article where the language needs one there; not the 49 px label</extracomment>
+        <translation>COM</translation>
+    </message>
+    <message>
+        <source>%1 opens box %2: %3. %4: %5, %6: %7.</source>
+        <extracomment>Told as a box is opened: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores now: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score. Each name is kept apart from its number (here by a colon), or the two run together when spoken</extracomment>
+        <translatorcomment>日本語は「点」で名前と数字が分かれて聞こえる。</translatorcomment>
         <translation>%1が箱%2を開けた：%3。%4 %5点、%6 %7点。</translation>
     </message>
     <message>
-        <source>%1 opens box %2: %3, for no points. %4 %5, %6 %7.</source>
-        <extracomment>Told as a box is opened while the computer is to answer, which scores nothing: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score</extracomment>
+        <source>%1 opens box %2: %3, for no points. %4: %5, %6: %7.</source>
+        <extracomment>Told as a box is opened while the computer is to answer, which scores nothing: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score, each name kept apart from its number</extracomment>
         <translation>%1が箱%2を開けた：%3、得点なし。%4 %5点、%6 %7点。</translation>
     </message>
     <message>
-        <source>%1 Totals: %2 %3, %4 %5.</source>
-        <extracomment>Told as a game ends: %1 the result as the screen shows it, then the games won since the last Reset: %2 Player 1&apos;s name and %3 total, %4 the other side&apos;s name and %5 total</extracomment>
+        <source>%1 Totals: %2: %3, %4: %5.</source>
+        <extracomment>Told as a game ends: %1 the result as the screen shows it, then the games won since the last Reset: %2 Player 1&apos;s name and %3 total, %4 the other side&apos;s name and %5 total, each name kept apart from its number</extracomment>
         <translation>%1 勝利数：%2 %3勝、%4 %5勝。</translation>
     </message>
     <message>
@@ -514,7 +539,7 @@ The window&apos;s title</extracomment>
     </message>
     <message>
         <source>Credits!</source>
-        <translation>クレジット！</translation>
+        <translation>ク⁠レ⁠ジ⁠ッ⁠ト！</translation>
     </message>
 </context>
 <context>
@@ -534,22 +559,22 @@ The window&apos;s title</extracomment>
     <message>
         <source>How to play the game</source>
         <extracomment>One line of 137 px</extracomment>
-        <translation>ゲームの遊び方</translation>
+        <translation>ゲ⁠ー⁠ムの遊び方</translation>
     </message>
     <message>
         <source>-To select a box, simply left-click on the box, and your item will appear on the right side of the screen.</source>
         <extracomment>265 x 33 px: two lines</extracomment>
-        <translation>-箱を選ぶには、その箱を左クリックするだけです。出てきたアイテムは画面の右側に表示されます。</translation>
+        <translation>・箱を選⁠ぶには、その箱を左ク⁠リ⁠ッ⁠クするだけです。出てきたア⁠イ⁠テ⁠ムは画⁠面の右⁠側に表⁠示されます。</translation>
     </message>
     <message>
         <source>-After you have selected your box, it is player 2&apos;s turn to select.  If you are playing 1 Player, the computer will select it&apos;s own box automatically.</source>
         <extracomment>273 x 41 px: three lines</extracomment>
-        <translation>-あなたが箱を選んだら、次はプレイヤー2の番です。1⁠人用では、コンピューターが自動で自分の箱を選びます。</translation>
+        <translation>・あなたが箱を選⁠ん⁠だ⁠ら、次はプ⁠レ⁠イ⁠ヤ⁠ー2の番です。1⁠人用では、コ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ーが自⁠動で自分の箱を選びます。</translation>
     </message>
     <message>
         <source>-Whomever has the most points when all the boxes are selected wins.  Click on again to play again, or reset to delete all records of your playtime (the computer will automatically delete all records when you exit.</source>
         <extracomment>273 x 57 px: four lines</extracomment>
-        <translation>-すべての箱が開いたとき、得点のいちばん高い人が勝ちです。「もう一回？」でもう一度遊べます。「リセット」で記録をすべて消せます（終了するときもコンピューターが自動で消します）。</translation>
+        <translation>・すべての箱が開いたとき、得⁠点のいちばん高い人が勝⁠ち⁠で⁠す。「もう一回？」でもう一度遊⁠べ⁠ま⁠す。「リ⁠セ⁠ッ⁠ト」で記⁠録をすべて消⁠せ⁠ま⁠す（終⁠了するときもコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ーが自⁠動で消⁠し⁠ま⁠す）。</translation>
     </message>
     <message>
         <source>Next</source>
@@ -571,47 +596,47 @@ The window&apos;s title</extracomment>
     <message>
         <source>The Different Items of the Game!</source>
         <extracomment>233 x 57 px: two lines</extracomment>
-        <translation>ゲームのアイテム！</translation>
+        <translation>ゲ⁠ー⁠ムのア⁠イ⁠テ⁠ム！</translation>
     </message>
     <message>
         <source>Star, POW, smile, eye, skull, box and goomba</source>
         <extracomment>What a screen reader says of the picture</extracomment>
-        <translation>スター、POW、スマイル、目玉、ドクロ、箱、グンバ</translation>
+        <translation>ス⁠タ⁠ー、POW、ス⁠マ⁠イ⁠ル、目玉、ド⁠ク⁠ロ、箱、グ⁠ン⁠バ</translation>
     </message>
     <message>
         <source>-Worth 5 points.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation>-5点もらえる。</translation>
+        <translation>・5点もらえる。</translation>
     </message>
     <message>
         <source>-You get three points, opponent loses 2.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation>-自分は3点もらい、相手は2点失う。</translation>
+        <translation>・自分は3点もらい、相手は2点失う。</translation>
     </message>
     <message>
         <source>-Worth 1 point.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation>-1点もらえる。</translation>
+        <translation>・1点もらえる。</translation>
     </message>
     <message>
         <source>-You lose 2 points.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation>-2点失う。</translation>
+        <translation>・2点失う。</translation>
     </message>
     <message>
         <source>-You lose 3 Points.</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation>-3点失う。</translation>
+        <translation>・3点失う。</translation>
     </message>
     <message>
         <source>-Something can be found inside, but what...?</source>
         <extracomment>One line of 217 px</extracomment>
-        <translation>-中に何かが入っている。でも何が…？</translation>
+        <translation>・中に何かが入っている。でも何が…？</translation>
     </message>
     <message>
         <source>-Completely worthless, it does nothing!</source>
         <extracomment>One line of 209 px</extracomment>
-        <translation>-まったく役に立たない。何も起こらない！</translation>
+        <translation>・まったく役に立たない。何も起こらない！</translation>
     </message>
     <message>
         <source>Back</source>
@@ -625,7 +650,7 @@ The window&apos;s title</extracomment>
     </message>
     <message>
         <source>Items</source>
-        <translation>アイテム</translation>
+        <translation>ア⁠イ⁠テ⁠ム</translation>
     </message>
 </context>
 <context>

@@ -209,7 +209,7 @@ The window&apos;s title</extracomment>
     </message>
     <message>
         <source>Inc.</source>
-        <translation>Sp. z o.o.</translation>
+        <translation>Sp. z&#xa0;o.o.</translation>
     </message>
 </context>
 <context>
@@ -332,28 +332,46 @@ The window&apos;s title</extracomment>
     <message>
         <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;: %2 is missing or not readable.</source>
         <extracomment>%1 is the folder, %2 the missing pictures&apos; names</extracomment>
-        <translation>Nie wszystkie obrazki gry są w folderze „%1”: brakuje pliku %2 lub nie da się go odczytać.</translation>
+        <translation>Nie wszystkie obrazki gry są w&#xa0;folderze „%1”: brakuje pliku %2 lub nie da się go odczytać.</translation>
     </message>
     <message>
         <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;: %2 are missing or not readable.</source>
-        <translation>Nie wszystkie obrazki gry są w folderze „%1”: brakuje plików %2 lub nie da się ich odczytać.</translation>
+        <translation>Nie wszystkie obrazki gry są w&#xa0;folderze „%1”: brakuje plików %2 lub nie da się ich odczytać.</translation>
     </message>
     <message>
         <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;, which has been deleted: %2 is missing or not readable.</source>
-        <translation>Nie wszystkie obrazki gry są w folderze „%1”, który został usunięty: brakuje pliku %2 lub nie da się go odczytać.</translation>
+        <translation>Nie wszystkie obrazki gry są w&#xa0;folderze „%1”, który został usunięty: brakuje pliku %2 lub nie da się go odczytać.</translation>
     </message>
     <message>
         <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;, which has been deleted: %2 are missing or not readable.</source>
-        <translation>Nie wszystkie obrazki gry są w folderze „%1”, który został usunięty: brakuje plików %2 lub nie da się ich odczytać.</translation>
+        <translation>Nie wszystkie obrazki gry są w&#xa0;folderze „%1”, który został usunięty: brakuje plików %2 lub nie da się ich odczytać.</translation>
     </message>
     <message>
         <source>The game&apos;s pictures are not all in the folder the game was started in, which has been deleted: %1 is missing or not readable.</source>
         <extracomment>%1 the missing pictures&apos; names</extracomment>
-        <translation>Nie wszystkie obrazki gry są w folderze, w którym ją uruchomiono, a ten został usunięty: brakuje pliku %1 lub nie da się go odczytać.</translation>
+        <translation>Nie wszystkie obrazki gry są w&#xa0;folderze, w&#xa0;którym ją uruchomiono, a&#xa0;ten został usunięty: brakuje pliku %1 lub nie da się go odczytać.</translation>
     </message>
     <message>
         <source>The game&apos;s pictures are not all in the folder the game was started in, which has been deleted: %1 are missing or not readable.</source>
-        <translation>Nie wszystkie obrazki gry są w folderze, w którym ją uruchomiono, a ten został usunięty: brakuje plików %1 lub nie da się ich odczytać.</translation>
+        <translation>Nie wszystkie obrazki gry są w&#xa0;folderze, w&#xa0;którym ją uruchomiono, a&#xa0;ten został usunięty: brakuje plików %1 lub nie da się ich odczytać.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The help&apos;s first line: %1 is the command and its options, &quot;brambix [options]&quot;</extracomment>
+        <translation>Sposób użycia: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>The heading of the help&apos;s list of options</extracomment>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>After the command in the help&apos;s first line: any of the options listed below</extracomment>
+        <translation>[opcje]</translation>
     </message>
 </context>
 <context>
@@ -378,7 +396,7 @@ The window&apos;s title</extracomment>
     </message>
     <message>
         <source>no player in the module</source>
-        <translation>brak odtwarzacza w module</translation>
+        <translation>brak odtwarzacza w&#xa0;module</translation>
     </message>
 </context>
 <context>
@@ -467,19 +485,25 @@ The window&apos;s title</extracomment>
         <translation>Ruch: %1</translation>
     </message>
     <message>
-        <source>%1 opens box %2: %3. %4 %5, %6 %7.</source>
-        <extracomment>Told as a box is opened: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores now: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score</extracomment>
-        <translation>%1 otwiera pudełko %2: %3. %4 %5, %6 %7.</translation>
+        <source>CPU</source>
+        <comment>opening a box</comment>
+        <extracomment>The computer as the one who opens a box, at the start of the sentence a screen reader is told (&quot;CPU opens box 7: Star.&quot;): its name in a sentence, with an article where the language needs one there; not the 49 px label</extracomment>
+        <translation>CPU</translation>
     </message>
     <message>
-        <source>%1 opens box %2: %3, for no points. %4 %5, %6 %7.</source>
-        <extracomment>Told as a box is opened while the computer is to answer, which scores nothing: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score</extracomment>
-        <translation>%1 otwiera pudełko %2: %3, bez punktów. %4 %5, %6 %7.</translation>
+        <source>%1 opens box %2: %3. %4: %5, %6: %7.</source>
+        <extracomment>Told as a box is opened: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores now: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score. Each name is kept apart from its number (here by a colon), or the two run together when spoken</extracomment>
+        <translation>%1 otwiera pudełko %2: %3. %4: %5, %6: %7.</translation>
     </message>
     <message>
-        <source>%1 Totals: %2 %3, %4 %5.</source>
-        <extracomment>Told as a game ends: %1 the result as the screen shows it, then the games won since the last Reset: %2 Player 1&apos;s name and %3 total, %4 the other side&apos;s name and %5 total</extracomment>
-        <translation>%1 Wygrane: %2 %3, %4 %5.</translation>
+        <source>%1 opens box %2: %3, for no points. %4: %5, %6: %7.</source>
+        <extracomment>Told as a box is opened while the computer is to answer, which scores nothing: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score, each name kept apart from its number</extracomment>
+        <translation>%1 otwiera pudełko %2: %3, bez punktów. %4: %5, %6: %7.</translation>
+    </message>
+    <message>
+        <source>%1 Totals: %2: %3, %4: %5.</source>
+        <extracomment>Told as a game ends: %1 the result as the screen shows it, then the games won since the last Reset: %2 Player 1&apos;s name and %3 total, %4 the other side&apos;s name and %5 total, each name kept apart from its number</extracomment>
+        <translation>%1 Wygrane – %2: %3, %4: %5.</translation>
     </message>
     <message>
         <source>Box %1 is already open.</source>
@@ -503,7 +527,7 @@ The window&apos;s title</extracomment>
     <message>
         <source>A big thank-you to everyone who opened a box with us. To our families, who put up with the beeps, the bams and the endless cries of &quot;one more game!&quot; long after bedtime. To our friends at school, who tested every early version, found the skull too often and never once gave up on the star. To the teachers who showed us that a program is just a list of small ideas written down in the right order. To the goombas, who asked for nothing, gave nothing and still turned up in every game. To the computer, for playing fair even when it lost five games in a row. And most of all to you, the player, for reading the instructions, for clicking the boxes, and for staying to the very end. We hope you had as much fun playing as we had making it. Come back soon, and may the POW always be on your side!</source>
         <extracomment>313 x 169 px: thirteen lines</extracomment>
-        <translation>Wielkie dzięki dla wszystkich, którzy otwierali z nami pudełka. Dla naszych rodzin, które znosiły piski, bumy i niekończące się okrzyki „jeszcze jedna gra!” długo po porze spania. Dla kolegów ze szkoły, którzy testowali każdą wersję, zbyt często trafiali na czaszkę i nigdy nie przestali szukać gwiazdki. Dla nauczycieli, którzy pokazali nam, że program to tylko lista małych pomysłów zapisanych we właściwej kolejności. Dla goomb, które o nic nie prosiły, nic nie dawały, a i tak zjawiały się w każdej grze. Dla komputera, który grał uczciwie, nawet gdy przegrał pięć razy z rzędu. A przede wszystkim dla ciebie za przeczytanie instrukcji, klikanie pudełek i wytrwanie do samego końca. Mamy nadzieję, że granie sprawiło ci tyle radości, ile nam tworzenie. Wracaj szybko i niech POW zawsze będzie po twojej stronie!</translation>
+        <translation>Wielkie dzięki dla wszystkich, którzy otwierali z&#xa0;nami pudełka. Dla naszych rodzin, które znosiły piski, bumy i&#xa0;niekończące się okrzyki „jeszcze jedna gra!” długo po porze spania. Dla kolegów ze szkoły, którzy testowali każdą wersję, zbyt często trafiali na czaszkę i&#xa0;nigdy nie przestali szukać gwiazdki. Dla nauczycieli, którzy pokazali nam, że program to tylko lista małych pomysłów zapisanych we właściwej kolejności. Dla goomb, które o&#xa0;nic nie prosiły, nic nie dawały, a&#xa0;i&#xa0;tak zjawiały się w&#xa0;każdej grze. Dla komputera, który grał uczciwie, nawet gdy przegrał pięć razy z&#xa0;rzędu. A&#xa0;przede wszystkim dla ciebie za przeczytanie instrukcji, klikanie pudełek i&#xa0;wytrwanie do samego końca. Mamy nadzieję, że granie sprawiło ci tyle radości, ile nam tworzenie. Wracaj szybko i&#xa0;niech POW zawsze będzie po twojej stronie!</translation>
     </message>
     <message>
         <source>Thanks go out to...</source>
@@ -542,17 +566,17 @@ The window&apos;s title</extracomment>
     <message>
         <source>-To select a box, simply left-click on the box, and your item will appear on the right side of the screen.</source>
         <extracomment>265 x 33 px: two lines</extracomment>
-        <translation>-Aby wybrać pudełko, kliknij je lewym przyciskiem myszy, a twój przedmiot pojawi się po prawej stronie.</translation>
+        <translation>-Aby wybrać pudełko, kliknij je lewym przyciskiem myszy, a&#xa0;twój przedmiot pojawi się po prawej stronie.</translation>
     </message>
     <message>
         <source>-After you have selected your box, it is player 2&apos;s turn to select.  If you are playing 1 Player, the computer will select it&apos;s own box automatically.</source>
         <extracomment>273 x 41 px: three lines</extracomment>
-        <translation>-Gdy wybierzesz swoje pudełko, kolej na gracza 2. Jeśli grasz w trybie 1 gracz, komputer sam wybierze swoje pudełko.</translation>
+        <translation>-Gdy wybierzesz swoje pudełko, kolej na gracza 2. Jeśli grasz w&#xa0;trybie 1 gracz, komputer sam wybierze swoje pudełko.</translation>
     </message>
     <message>
         <source>-Whomever has the most points when all the boxes are selected wins.  Click on again to play again, or reset to delete all records of your playtime (the computer will automatically delete all records when you exit.</source>
         <extracomment>273 x 57 px: four lines</extracomment>
-        <translation>-Wygrywa ten, kto ma najwięcej punktów, gdy wszystkie pudełka są otwarte. Kliknij Od nowa?, aby zagrać ponownie, lub Zeruj, aby skasować wszystkie wyniki (komputer i tak kasuje je przy wyjściu).</translation>
+        <translation>-Wygrywa ten, kto ma najwięcej punktów, gdy wszystkie pudełka są otwarte. Kliknij „Od nowa?”, aby zagrać ponownie, lub „Zeruj”, aby skasować wszystkie wyniki (komputer i&#xa0;tak kasuje je przy wyjściu).</translation>
     </message>
     <message>
         <source>Next</source>
@@ -574,12 +598,12 @@ The window&apos;s title</extracomment>
     <message>
         <source>The Different Items of the Game!</source>
         <extracomment>233 x 57 px: two lines</extracomment>
-        <translation>Przedmioty w grze!</translation>
+        <translation>Przedmioty w&#xa0;grze!</translation>
     </message>
     <message>
         <source>Star, POW, smile, eye, skull, box and goomba</source>
         <extracomment>What a screen reader says of the picture</extracomment>
-        <translation>Gwiazdka, POW, uśmiech, oko, czaszka, pudełko i goomba</translation>
+        <translation>Gwiazdka, POW, uśmiech, oko, czaszka, pudełko i&#xa0;goomba</translation>
     </message>
     <message>
         <source>-Worth 5 points.</source>
@@ -609,7 +633,7 @@ The window&apos;s title</extracomment>
     <message>
         <source>-Something can be found inside, but what...?</source>
         <extracomment>One line of 217 px</extracomment>
-        <translation>-Coś jest w środku, ale co...?</translation>
+        <translation>-Coś jest w&#xa0;środku, ale co...?</translation>
     </message>
     <message>
         <source>-Completely worthless, it does nothing!</source>

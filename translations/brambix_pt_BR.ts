@@ -243,12 +243,13 @@ The window&apos;s title</extracomment>
     <message>
         <source>1 Player</source>
         <extracomment>Button 97 x 29 px</extracomment>
-        <translation>Vs. CPU</translation>
+        <translation>1 jogador</translation>
     </message>
     <message>
         <source>2 Player</source>
         <extracomment>Button 105 x 29 px</extracomment>
-        <translation>Vs. amigo</translation>
+        <translatorcomment>“2 jogadores” não cabe no botão; “1 contra 1”, como o título dessa janela, e sem abreviação para o leitor de tela.</translatorcomment>
+        <translation>1 contra 1</translation>
     </message>
     <message>
         <source>A star on a box</source>
@@ -353,6 +354,24 @@ The window&apos;s title</extracomment>
     <message>
         <source>The game&apos;s pictures are not all in the folder the game was started in, which has been deleted: %1 are missing or not readable.</source>
         <translation>Nem todas as imagens do jogo estão na pasta em que ele foi iniciado, que foi apagada: %1 estão faltando ou não podem ser lidas.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The help&apos;s first line: %1 is the command and its options, &quot;brambix [options]&quot;</extracomment>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>The heading of the help&apos;s list of options</extracomment>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>After the command in the help&apos;s first line: any of the options listed below</extracomment>
+        <translation>[opções]</translation>
     </message>
 </context>
 <context>
@@ -466,19 +485,26 @@ The window&apos;s title</extracomment>
         <translation>Vez: %1</translation>
     </message>
     <message>
-        <source>%1 opens box %2: %3. %4 %5, %6 %7.</source>
-        <extracomment>Told as a box is opened: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores now: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score</extracomment>
-        <translation>%1 abre a caixa %2: %3. %4 %5, %6 %7.</translation>
+        <source>CPU</source>
+        <comment>opening a box</comment>
+        <extracomment>The computer as the one who opens a box, at the start of the sentence a screen reader is told (&quot;CPU opens box 7: Star.&quot;): its name in a sentence, with an article where the language needs one there; not the 49 px label</extracomment>
+        <translatorcomment>Com artigo: é o sujeito da frase.</translatorcomment>
+        <translation>A CPU</translation>
     </message>
     <message>
-        <source>%1 opens box %2: %3, for no points. %4 %5, %6 %7.</source>
-        <extracomment>Told as a box is opened while the computer is to answer, which scores nothing: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score</extracomment>
-        <translation>%1 abre a caixa %2: %3, sem pontos. %4 %5, %6 %7.</translation>
+        <source>%1 opens box %2: %3. %4: %5, %6: %7.</source>
+        <extracomment>Told as a box is opened: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores now: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score. Each name is kept apart from its number (here by a colon), or the two run together when spoken</extracomment>
+        <translation>%1 abre a caixa %2: %3. %4: %5, %6: %7.</translation>
     </message>
     <message>
-        <source>%1 Totals: %2 %3, %4 %5.</source>
-        <extracomment>Told as a game ends: %1 the result as the screen shows it, then the games won since the last Reset: %2 Player 1&apos;s name and %3 total, %4 the other side&apos;s name and %5 total</extracomment>
-        <translation>%1 Vitórias: %2 %3, %4 %5.</translation>
+        <source>%1 opens box %2: %3, for no points. %4: %5, %6: %7.</source>
+        <extracomment>Told as a box is opened while the computer is to answer, which scores nothing: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score, each name kept apart from its number</extracomment>
+        <translation>%1 abre a caixa %2: %3, sem pontos. %4: %5, %6: %7.</translation>
+    </message>
+    <message>
+        <source>%1 Totals: %2: %3, %4: %5.</source>
+        <extracomment>Told as a game ends: %1 the result as the screen shows it, then the games won since the last Reset: %2 Player 1&apos;s name and %3 total, %4 the other side&apos;s name and %5 total, each name kept apart from its number</extracomment>
+        <translation>%1 Vitórias: %2, %3; %4, %5.</translation>
     </message>
     <message>
         <source>Box %1 is already open.</source>
@@ -551,7 +577,7 @@ The window&apos;s title</extracomment>
     <message>
         <source>-Whomever has the most points when all the boxes are selected wins.  Click on again to play again, or reset to delete all records of your playtime (the computer will automatically delete all records when you exit.</source>
         <extracomment>273 x 57 px: four lines</extracomment>
-        <translation>-Quem tiver mais pontos quando todas as caixas estiverem abertas vence. Clique em De novo? para jogar outra vez, ou em Zerar para apagar os placares (o computador apaga tudo quando você sai).</translation>
+        <translation>-Quem tiver mais pontos quando todas as caixas estiverem abertas vence. Clique em “De novo?” para jogar outra vez, ou em “Zerar” para apagar os placares (o computador apaga tudo quando você sai).</translation>
     </message>
     <message>
         <source>Next</source>

@@ -102,7 +102,7 @@ The window&apos;s title</extracomment>
     <message>
         <source>Return to Menu</source>
         <extracomment>Button 97 x 17 px</extracomment>
-        <translation>Назад в меню</translation>
+        <translation>Назад в&#xa0;меню</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -122,7 +122,8 @@ The window&apos;s title</extracomment>
     <message>
         <source>CP Wins!</source>
         <extracomment>The result of a game the computer won, 65 x 33 px: two lines</extracomment>
-        <translation>Компьютер победил!</translation>
+        <translatorcomment>ПК, как на поле и в речи: одно имя компьютера везде.</translatorcomment>
+        <translation>ПК победил!</translation>
     </message>
     <message>
         <source>Tie!</source>
@@ -165,7 +166,7 @@ The window&apos;s title</extracomment>
     <message>
         <source>Return to Menu</source>
         <extracomment>Button 97 x 17 px</extracomment>
-        <translation>Назад в меню</translation>
+        <translation>Назад в&#xa0;меню</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -262,7 +263,8 @@ The window&apos;s title</extracomment>
     <message>
         <source>Help</source>
         <extracomment>Button 81 x 41 px</extracomment>
-        <translation>Помощь</translation>
+        <translatorcomment>Как в меню программ рабочего стола и в --help: «Справка».</translatorcomment>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -278,7 +280,7 @@ The window&apos;s title</extracomment>
     <name>Pictures</name>
     <message>
         <source>The picture &quot;%1&quot; is not a readable .bmp file.</source>
-        <translation>Картинка «%1» — не читаемый файл .bmp.</translation>
+        <translation>Картинка «%1»&#xa0;— нечитаемый файл .bmp.</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; claims an impossible size.</source>
@@ -312,7 +314,7 @@ The window&apos;s title</extracomment>
     </message>
     <message>
         <source>The picture &quot;%1&quot; is not a plain file.</source>
-        <translation>Картинка «%1» — не обычный файл.</translation>
+        <translation>Картинка «%1»&#xa0;— не обычный файл.</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; cannot be read.</source>
@@ -330,28 +332,46 @@ The window&apos;s title</extracomment>
     <message>
         <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;: %2 is missing or not readable.</source>
         <extracomment>%1 is the folder, %2 the missing pictures&apos; names</extracomment>
-        <translation>Не все картинки игры лежат в папке «%1»: %2 отсутствует или не читается.</translation>
+        <translation>Не все картинки игры лежат в&#xa0;папке «%1»: %2 отсутствует или не читается.</translation>
     </message>
     <message>
         <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;: %2 are missing or not readable.</source>
-        <translation>Не все картинки игры лежат в папке «%1»: %2 отсутствуют или не читаются.</translation>
+        <translation>Не все картинки игры лежат в&#xa0;папке «%1»: %2 отсутствуют или не читаются.</translation>
     </message>
     <message>
         <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;, which has been deleted: %2 is missing or not readable.</source>
-        <translation>Не все картинки игры лежат в папке «%1», которая была удалена: %2 отсутствует или не читается.</translation>
+        <translation>Не все картинки игры лежат в&#xa0;папке «%1», которая была удалена: %2 отсутствует или не читается.</translation>
     </message>
     <message>
         <source>The game&apos;s pictures are not all in the folder &quot;%1&quot;, which has been deleted: %2 are missing or not readable.</source>
-        <translation>Не все картинки игры лежат в папке «%1», которая была удалена: %2 отсутствуют или не читаются.</translation>
+        <translation>Не все картинки игры лежат в&#xa0;папке «%1», которая была удалена: %2 отсутствуют или не читаются.</translation>
     </message>
     <message>
         <source>The game&apos;s pictures are not all in the folder the game was started in, which has been deleted: %1 is missing or not readable.</source>
         <extracomment>%1 the missing pictures&apos; names</extracomment>
-        <translation>Не все картинки игры лежат в папке, из которой она запущена, а эта папка удалена: %1 отсутствует или не читается.</translation>
+        <translation>Не все картинки игры лежат в&#xa0;папке, из которой она запущена, а&#xa0;эта папка удалена: %1 отсутствует или не читается.</translation>
     </message>
     <message>
         <source>The game&apos;s pictures are not all in the folder the game was started in, which has been deleted: %1 are missing or not readable.</source>
-        <translation>Не все картинки игры лежат в папке, из которой она запущена, а эта папка удалена: %1 отсутствуют или не читаются.</translation>
+        <translation>Не все картинки игры лежат в&#xa0;папке, из которой она запущена, а&#xa0;эта папка удалена: %1 отсутствуют или не читаются.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The help&apos;s first line: %1 is the command and its options, &quot;brambix [options]&quot;</extracomment>
+        <translation>Использование: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>The heading of the help&apos;s list of options</extracomment>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>After the command in the help&apos;s first line: any of the options listed below</extracomment>
+        <translation>[параметры]</translation>
     </message>
 </context>
 <context>
@@ -376,7 +396,7 @@ The window&apos;s title</extracomment>
     </message>
     <message>
         <source>no player in the module</source>
-        <translation>в модуле нет проигрывателя</translation>
+        <translation>в&#xa0;модуле нет проигрывателя</translation>
     </message>
 </context>
 <context>
@@ -465,19 +485,26 @@ The window&apos;s title</extracomment>
         <translation>Ходит: %1</translation>
     </message>
     <message>
-        <source>%1 opens box %2: %3. %4 %5, %6 %7.</source>
-        <extracomment>Told as a box is opened: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores now: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score</extracomment>
-        <translation>%1 открывает коробку %2: %3. %4 %5, %6 %7.</translation>
+        <source>CPU</source>
+        <comment>opening a box</comment>
+        <extracomment>The computer as the one who opens a box, at the start of the sentence a screen reader is told (&quot;CPU opens box 7: Star.&quot;): its name in a sentence, with an article where the language needs one there; not the 49 px label</extracomment>
+        <translatorcomment>ПК, как на поле и в итоге игры: одно имя компьютера везде.</translatorcomment>
+        <translation>ПК</translation>
     </message>
     <message>
-        <source>%1 opens box %2: %3, for no points. %4 %5, %6 %7.</source>
-        <extracomment>Told as a box is opened while the computer is to answer, which scores nothing: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score</extracomment>
-        <translation>%1 открывает коробку %2: %3, без очков. %4 %5, %6 %7.</translation>
+        <source>%1 opens box %2: %3. %4: %5, %6: %7.</source>
+        <extracomment>Told as a box is opened: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores now: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score. Each name is kept apart from its number (here by a colon), or the two run together when spoken</extracomment>
+        <translation>%1 открывает коробку %2: %3. %4: %5, %6: %7.</translation>
     </message>
     <message>
-        <source>%1 Totals: %2 %3, %4 %5.</source>
-        <extracomment>Told as a game ends: %1 the result as the screen shows it, then the games won since the last Reset: %2 Player 1&apos;s name and %3 total, %4 the other side&apos;s name and %5 total</extracomment>
-        <translation>%1 Победы: %2 %3, %4 %5.</translation>
+        <source>%1 opens box %2: %3, for no points. %4: %5, %6: %7.</source>
+        <extracomment>Told as a box is opened while the computer is to answer, which scores nothing: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score, each name kept apart from its number</extracomment>
+        <translation>%1 открывает коробку %2: %3, без очков. %4: %5, %6: %7.</translation>
+    </message>
+    <message>
+        <source>%1 Totals: %2: %3, %4: %5.</source>
+        <extracomment>Told as a game ends: %1 the result as the screen shows it, then the games won since the last Reset: %2 Player 1&apos;s name and %3 total, %4 the other side&apos;s name and %5 total, each name kept apart from its number</extracomment>
+        <translation>%1 Победы&#xa0;— %2: %3, %4: %5.</translation>
     </message>
     <message>
         <source>Box %1 is already open.</source>
@@ -501,7 +528,7 @@ The window&apos;s title</extracomment>
     <message>
         <source>A big thank-you to everyone who opened a box with us. To our families, who put up with the beeps, the bams and the endless cries of &quot;one more game!&quot; long after bedtime. To our friends at school, who tested every early version, found the skull too often and never once gave up on the star. To the teachers who showed us that a program is just a list of small ideas written down in the right order. To the goombas, who asked for nothing, gave nothing and still turned up in every game. To the computer, for playing fair even when it lost five games in a row. And most of all to you, the player, for reading the instructions, for clicking the boxes, and for staying to the very end. We hope you had as much fun playing as we had making it. Come back soon, and may the POW always be on your side!</source>
         <extracomment>313 x 169 px: thirteen lines</extracomment>
-        <translation>Огромное спасибо всем, кто открывал с нами коробки. Нашим семьям, которые терпели писк, бабахи и вечное «ну ещё одну!», когда давно пора было спать. Школьным друзьям, которые испытали каждую версию, слишком часто находили череп, но верили в звезду. Учителям, показавшим нам, что программа — это лишь список маленьких идей в правильном порядке. Гумбам, которые ничего не просили, ничего не давали, но приходили в каждую игру. Компьютеру — за честную игру даже после пяти поражений подряд. И больше всего вам — за то, что прочли правила, щёлкали по коробкам и дошли до конца. Надеемся, вам было так же весело играть, как нам — её делать. Приходите ещё, и пусть POW всегда будет на вашей стороне!</translation>
+        <translation>Огромное спасибо всем, кто открывал с&#xa0;нами коробки. Нашим семьям, которые терпели писк, бабахи и&#xa0;вечное «ну ещё одну!», когда давно пора было спать. Школьным друзьям, которые испытали каждую версию, слишком часто находили череп, но верили в&#xa0;звезду. Учителям, показавшим нам, что программа&#xa0;— это лишь список маленьких идей в&#xa0;правильном порядке. Гумбам, которые ничего не просили, ничего не давали, но приходили в&#xa0;каждую игру. Компьютеру&#xa0;— за честную игру даже после пяти поражений подряд. И&#xa0;больше всего вам&#xa0;— за то, что прочли правила, щёлкали по коробкам и&#xa0;дошли до конца. Надеемся, вам было так же весело играть, как нам&#xa0;— её делать. Приходите ещё, и&#xa0;пусть POW всегда будет на вашей стороне!</translation>
     </message>
     <message>
         <source>Thanks go out to...</source>
@@ -540,17 +567,17 @@ The window&apos;s title</extracomment>
     <message>
         <source>-To select a box, simply left-click on the box, and your item will appear on the right side of the screen.</source>
         <extracomment>265 x 33 px: two lines</extracomment>
-        <translation>-Чтобы выбрать коробку, щёлкните по ней левой кнопкой мыши, и ваш предмет появится справа.</translation>
+        <translation>-Чтобы выбрать коробку, щёлкните по ней левой кнопкой мыши, и&#xa0;ваш предмет появится справа.</translation>
     </message>
     <message>
         <source>-After you have selected your box, it is player 2&apos;s turn to select.  If you are playing 1 Player, the computer will select it&apos;s own box automatically.</source>
         <extracomment>273 x 41 px: three lines</extracomment>
-        <translation>-Когда вы выбрали коробку, ход переходит к игроку 2. Если вы играете в режиме «1 игрок», компьютер сам выберет себе коробку.</translation>
+        <translation>-Когда вы выбрали коробку, ход переходит к&#xa0;игроку 2. Если вы играете в&#xa0;режиме «1 игрок», компьютер сам выберет себе коробку.</translation>
     </message>
     <message>
         <source>-Whomever has the most points when all the boxes are selected wins.  Click on again to play again, or reset to delete all records of your playtime (the computer will automatically delete all records when you exit.</source>
         <extracomment>273 x 57 px: four lines</extracomment>
-        <translation>-Побеждает тот, у кого больше очков, когда все коробки открыты. «Ещё раз?» начинает новую игру, «Сброс» стирает все результаты (при выходе компьютер стирает их сам).</translation>
+        <translation>-Побеждает тот, у&#xa0;кого больше очков, когда все коробки открыты. «Ещё раз?» начинает новую игру, «Сброс» стирает все результаты (при выходе компьютер стирает их сам).</translation>
     </message>
     <message>
         <source>Next</source>
@@ -577,7 +604,7 @@ The window&apos;s title</extracomment>
     <message>
         <source>Star, POW, smile, eye, skull, box and goomba</source>
         <extracomment>What a screen reader says of the picture</extracomment>
-        <translation>Звезда, POW, смайлик, глаз, череп, коробка и гумба</translation>
+        <translation>Звезда, POW, смайлик, глаз, череп, коробка и&#xa0;гумба</translation>
     </message>
     <message>
         <source>-Worth 5 points.</source>

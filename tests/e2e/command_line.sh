@@ -87,13 +87,28 @@ expect_run "--version"        no      0      version  empty
 expect_run "--bogus"          no      2      empty    "error:brambix: Unknown option 'bogus'."
 expect_run ""                 no      1      empty    "line:brambix: no display to show the game on (DISPLAY is not set)"
 expect_run "--mute"           no      1      empty    "line:brambix: no display to show the game on (DISPLAY is not set)"
-# The help in every language of the game, Hebrew's right to left included: translated, and still
-# naming the folder and the options.
-for language in de fr es it pt_BR pl ru ja he; do
-  (cd "$RUN_DIR" && LANGUAGE=$language timeout 10 ./brambix --help) </dev/null >"$SHOT_DIR/out" 2>&1 || fail "LANGUAGE=$language brambix --help: status $?"
+# The help in every language of the game, Hebrew's right to left included: translated, Qt's own
+# lines too (no line of it left as the English help has it), still naming the folder and the
+# options, and within a terminal of 80 columns (a Chinese or Japanese character takes two).
+(cd "$RUN_DIR" && LANGUAGE= LC_ALL=C.UTF-8 timeout 10 ./brambix --help) </dev/null >"$SHOT_DIR/english" 2>&1 || fail "brambix --help in English: status $?"
+for ts in "$(dirname "${BASH_SOURCE[0]}")"/../../translations/brambix_*.ts; do
+  language=${ts##*/brambix_} language=${language%.ts}
+  (cd "$RUN_DIR" && LANGUAGE=$language LC_ALL=C.UTF-8 timeout 10 ./brambix --help) </dev/null >"$SHOT_DIR/out" 2>&1 || fail "LANGUAGE=$language brambix --help: status $?"
   OUT=$(cat "$SHOT_DIR/out")
-  [[ $OUT != *"ten closed boxes"* && $OUT == *"$RUN_DIR"* && $OUT == *"--mute"* ]] \
-    || fail "LANGUAGE=$language brambix --help is not the translated help: [$OUT]"
+  [[ $OUT == *"$RUN_DIR"* && $OUT == *"--mute"* ]] || fail "LANGUAGE=$language brambix --help is not the help: [$OUT]"
+  python3 - "$SHOT_DIR/english" "$SHOT_DIR/out" "$RUN_DIR" <<'PYTHON' || fail "LANGUAGE=$language brambix --help: [$OUT]"
+import sys, unicodedata
+english, translated, folder = open(sys.argv[1]).read().splitlines(), open(sys.argv[2]).read().splitlines(), sys.argv[3]
+faults = [f"line {n} is English: {line}" for n, line in enumerate(translated, 1)
+          if line.strip() and folder not in line and line in english]
+def columns(line):
+    return sum(0 if unicodedata.combining(c) or unicodedata.category(c) == "Cf" else
+               2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in line)
+faults += [f"line {n} takes {columns(line)} columns: {line}" for n, line in enumerate(translated, 1)
+           if columns(line) > 80 and folder not in line]
+print("\n".join(faults), file=sys.stderr)
+sys.exit(1 if faults else 0)
+PYTHON
   log "ok: LANGUAGE=$language brambix --help"
 done
 # A platform Qt cannot start is named, with what Qt said of it.

@@ -34,11 +34,13 @@ class Words:
     """The game's own words that the driver listens for, in one language. Sentences are written
     as the game's translations write them, with %1, %2... where a name or a number goes."""
 
-    def __init__(self, *, screens, two_player, again, sides, results, items, opening, unscored_opening, ending):
+    def __init__(self, *, screens, two_player, again, sides, computer, results, items, opening, unscored_opening,
+                 ending):
         self.screens = screens            # screen: (its title, the control focused when it is shown)
         self.two_player = two_player      # the menu's button to "1 on 1!"
         self.again = again
         self.sides = sides                # mode: (first side's name, second side's name)
+        self.computer = computer          # the computer as the opener the sentence told names
         self.results = results            # mode: (first side wins, second side wins, tie)
         self.items = items                # item: its points for the opener and for the other side
         # Told as a box is opened: %1 the opener, %2 the box's place, %3 the item, %4 and %6 the
@@ -58,11 +60,12 @@ WORDS = {
         two_player="2 Player",
         again="Again?",
         sides={"versus": ("Player 1", "CPU"), "two": ("Player 1", "Player 2")},
+        computer="CPU",
         results={"versus": ("Player 1 Wins!", "CP Wins!", "Tie!"), "two": ("Player 1 Wins!", "Player 2 Wins!", "Tie!")},
         items={"Star": (5, 0), "POW": (3, -2), "Skull": (-3, 0), "Eye": (-2, 0), "Smile": (1, 0), "Goomba": (0, 0)},
-        opening="%1 opens box %2: %3. %4 %5, %6 %7.",
-        unscored_opening="%1 opens box %2: %3, for no points. %4 %5, %6 %7.",
-        ending="%1 Totals: %2 %3, %4 %5.",
+        opening="%1 opens box %2: %3. %4: %5, %6: %7.",
+        unscored_opening="%1 opens box %2: %3, for no points. %4: %5, %6: %7.",
+        ending="%1 Totals: %2: %3, %4: %5.",
     ),
 }
 TRANSLATIONS = pathlib.Path(__file__).resolve().parent.parent.parent / "translations"
@@ -83,6 +86,7 @@ def words_in(language):
         two_player=texts("Frmmenu", english.two_player),
         again=texts("Frm1P", english.again),
         sides={mode: tuple(texts(window[mode], side) for side in sides) for mode, sides in english.sides.items()},
+        computer=texts(match, english.computer),
         results={mode: tuple(texts(window[mode], result) for result in results)
                  for mode, results in english.results.items()},
         items={texts(match, item): points for item, points in english.items.items()},
@@ -249,6 +253,8 @@ class Game:
         self.words = words
         self.versus = mode == "versus"
         self.first, self.other = words.sides[mode]
+        # Who opened a box, as the sentence told names each side.
+        self.opener_names = {self.first: self.first, self.other: words.computer if self.versus else self.other}
         self.results = words.results[mode]
         self.totals = {self.first: 0, self.other: 0}
         self.new_game()
@@ -262,7 +268,7 @@ class Game:
         """The telling of an opening by one of `openers`, of the box at `place` or of any."""
         words = self.words
         return Sentence((words.opening, words.unscored_opening), {
-            1: one_of(openers), 2: str(place) if place else "10|[1-9]", 3: one_of(words.items),
+            1: one_of([self.opener_names[opener] for opener in openers]), 2: str(place) if place else "10|[1-9]", 3: one_of(words.items),
             4: re.escape(self.first), 5: r"-?\d+", 6: re.escape(self.other), 7: r"-?\d+"})
 
     def ending(self):
@@ -270,7 +276,8 @@ class Game:
             1: one_of(self.results), 2: re.escape(self.first), 3: r"\d+", 4: re.escape(self.other), 5: r"\d+"})
 
     def opened(self, said):
-        opener, place, item = said.part(1), int(said.part(2)), said.part(3)
+        place, item = int(said.part(2)), said.part(3)
+        opener = next(side for side, name in self.opener_names.items() if name == said.part(1))
         if place in self.open:
             raise Fault(f"box {place} was told opened twice")
         if opener != self.turn:

@@ -17,7 +17,7 @@ readonly HERE DRIVER=$HERE/orca_game.py MODE=$4 LANGUAGE_PLAYED=${5:-}
 TEXTS=-  # English
 if [[ -n $LANGUAGE_PLAYED ]]; then
   TEXTS=$HERE/../../translations/brambix_$LANGUAGE_PLAYED.ts
-  GAME_ENV+=(LANGUAGE="$LANGUAGE_PLAYED")
+  GAME_ENV+=(LANGUAGE="$LANGUAGE_PLAYED" LC_ALL=C.UTF-8)
 fi
 readonly TEXTS
 

@@ -21,7 +21,7 @@ require_accessibility_tools
 start_accessibility_bus
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-GAME_ENV+=(LANGUAGE="$LANGUAGE_PLAYED")
+GAME_ENV+=(LANGUAGE="$LANGUAGE_PLAYED" LC_ALL=C.UTF-8)
 start_game
 export GAME_START_NS
 "$PYTHON" "$HERE/translated_menu.py" "$TEXTS" </dev/null || fail "the menu is not read in its language (see above)"

@@ -46,6 +46,8 @@ struct RightToLeft {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(brambix::LocaleVariables)
+
 class TranslationsTest : public QObject {
   Q_OBJECT
  private slots:
@@ -61,11 +63,14 @@ class TranslationsTest : public QObject {
     QTest::newRow("a language alone") << QStringList{"de"} << "de";
     QTest::newRow("with its country") << QStringList{"fr-CA", "fr"} << "fr";
     QTest::newRow("by its country") << QStringList{"pt-BR"} << "pt_BR";
-    QTest::newRow("one the game lacks, then one it has") << QStringList{"nl-NL", "nl", "ja"} << "ja";
+    QTest::newRow("one the game lacks, then one it has") << QStringList{"sv-SE", "sv", "ja"} << "ja";
+    QTest::newRow("a locale's name") << QStringList{"de_DE.UTF-8@euro"} << "de";
+    QTest::newRow("codes Qt does not know, then one it has") << QStringList{"xx", "csb", "pl"} << "pl";
     QTest::newRow("English first") << QStringList{"en-GB", "en", "de"} << "";
     QTest::newRow("American English") << QStringList{"en-US"} << "";
     QTest::newRow("C") << QStringList{"C"} << "";
-    QTest::newRow("none the game has") << QStringList{"nl", "sv"} << "";
+    QTest::newRow("C.UTF-8") << QStringList{"C.UTF-8", "de"} << "";
+    QTest::newRow("none the game has") << QStringList{"sv", "fi"} << "";
     QTest::newRow("nothing wanted") << QStringList{} << "";
   }
   void theFirstWantedLanguageTheGameHasIsInstalled() {
@@ -79,6 +84,37 @@ class TranslationsTest : public QObject {
     // Taken out again: the layouts' own texts and a window read left to right.
     QCOMPARE(QCoreApplication::translate("QCommandLineParser", "Usage: %1"), QString("Usage: %1"));
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+  }
+
+  // The environment read as gettext reads it, so that the game speaks what the desktop's other
+  // programs speak: LANGUAGE="" LC_ALL="" LC_MESSAGES="" LANG="" and the language installed.
+  void theEnvironmentChoosesAsGettextDoes_data() {
+    QTest::addColumn<LocaleVariables>("variables");
+    QTest::addColumn<QString>("installed");
+    const QString german = QStringLiteral("de_DE.UTF-8");
+    QTest::newRow("LANG") << LocaleVariables{"", "", "", german} << "de";
+    QTest::newRow("LANG, Brazilian") << LocaleVariables{"", "", "", "pt_BR.UTF-8"} << "pt_BR";
+    QTest::newRow("LC_MESSAGES before LANG") << LocaleVariables{"", "", "fr_FR.UTF-8", german} << "fr";
+    QTest::newRow("LC_ALL before both") << LocaleVariables{"", "ja_JP.UTF-8", "fr_FR.UTF-8", german} << "ja";
+    QTest::newRow("LANGUAGE before the locale") << LocaleVariables{"it:fr", "", "", german} << "it";
+    QTest::newRow("LANGUAGE empty") << LocaleVariables{"", "", "", german} << "de";
+    QTest::newRow("LANGUAGE past a code unknown") << LocaleVariables{"xx:de", "", "", "en_US.UTF-8"} << "de";
+    QTest::newRow("LANGUAGE past one the game lacks") << LocaleVariables{"csb:pl", "", "", "en_US.UTF-8"} << "pl";
+    QTest::newRow("LANGUAGE English first") << LocaleVariables{"en:de", "", "", german} << "";
+    QTest::newRow("LANGUAGE none the game has") << LocaleVariables{"sv:fi", "", "", german} << "";
+    QTest::newRow("LANGUAGE's C") << LocaleVariables{"C:de", "", "", german} << "";
+    QTest::newRow("LANGUAGE under C.UTF-8") << LocaleVariables{"de", "C.UTF-8", "", ""} << "de";
+    QTest::newRow("LANGUAGE under LC_ALL=C") << LocaleVariables{"de", "C", "", german} << "";
+    QTest::newRow("LANGUAGE under LANG=C") << LocaleVariables{"de", "", "", "C"} << "";
+    QTest::newRow("LANGUAGE under LC_MESSAGES=POSIX") << LocaleVariables{"de", "", "POSIX", german} << "";
+    QTest::newRow("LANGUAGE with no locale set") << LocaleVariables{"de", "", "", ""} << "";
+    QTest::newRow("C.UTF-8 alone") << LocaleVariables{"", "", "", "C.UTF-8"} << "";
+    QTest::newRow("nothing set") << LocaleVariables{} << "";
+  }
+  void theEnvironmentChoosesAsGettextDoes() {
+    QFETCH(LocaleVariables, variables);
+    QFETCH(QString, installed);
+    QCOMPARE(Translations(WantedLanguages(variables)).Language(), installed);
   }
 
   // Qt's own texts where Debian's translations of Qt are installed, in the game's language.

@@ -240,17 +240,17 @@ class KeysAndSpeechTest : public QObject {
       Settle();
     }
     QCOMPARE(heard.Texts(), (QStringList{
-                                "Player 1 opens box 10: Star. Player 1 5, Player 2 0.",
-                                "Player 2 opens box 7: Smile. Player 1 5, Player 2 1.",
-                                "Player 1 opens box 8: Smile. Player 1 6, Player 2 1.",
-                                "Player 2 opens box 2: Eye. Player 1 6, Player 2 -1.",
-                                "Player 1 opens box 3: Smile. Player 1 7, Player 2 -1.",
-                                "Player 2 opens box 1: Skull. Player 1 7, Player 2 -4.",
-                                "Player 1 opens box 5: Goomba. Player 1 7, Player 2 -4.",
-                                "Player 2 opens box 6: POW. Player 1 5, Player 2 -1.",
-                                "Player 1 opens box 9: Goomba. Player 1 5, Player 2 -1.",
-                                "Player 2 opens box 4: Goomba. Player 1 5, Player 2 -1. "
-                                "Player 1 Wins! Totals: Player 1 1, Player 2 0.",
+                                "Player 1 opens box 10: Star. Player 1: 5, Player 2: 0.",
+                                "Player 2 opens box 7: Smile. Player 1: 5, Player 2: 1.",
+                                "Player 1 opens box 8: Smile. Player 1: 6, Player 2: 1.",
+                                "Player 2 opens box 2: Eye. Player 1: 6, Player 2: -1.",
+                                "Player 1 opens box 3: Smile. Player 1: 7, Player 2: -1.",
+                                "Player 2 opens box 1: Skull. Player 1: 7, Player 2: -4.",
+                                "Player 1 opens box 5: Goomba. Player 1: 7, Player 2: -4.",
+                                "Player 2 opens box 6: POW. Player 1: 5, Player 2: -1.",
+                                "Player 1 opens box 9: Goomba. Player 1: 5, Player 2: -1.",
+                                "Player 2 opens box 4: Goomba. Player 1: 5, Player 2: -1. "
+                                "Player 1 Wins! Totals: Player 1: 1, Player 2: 0.",
                             }));
     QCOMPARE(heard.Windows().first(), QString("1 on 1!"));
   }
@@ -270,9 +270,9 @@ class KeysAndSpeechTest : public QObject {
     });
     Click(*window, BoxId::smile1);  // the smile on cell 6: place 8
     Settle();
-    QCOMPARE(inPause, (QStringList{"Player 1 opens box 8: Smile. Player 1 1, CPU 0.",
-                                   "Player 1 opens box 2: Eye, for no points. Player 1 1, CPU 0."}));
-    QCOMPARE(heard.Texts().mid(2), QStringList{"CPU opens box 10: Star. Player 1 1, CPU 5."});
+    QCOMPARE(inPause, (QStringList{"Player 1 opens box 8: Smile. Player 1: 1, CPU: 0.",
+                                   "Player 1 opens box 2: Eye, for no points. Player 1: 1, CPU: 0."}));
+    QCOMPARE(heard.Texts().mid(2), QStringList{"CPU opens box 10: Star. Player 1: 1, CPU: 5."});
   }
 
   // Every text the match screens show or tell goes through the translations, each sentence as
@@ -302,10 +302,10 @@ class KeysAndSpeechTest : public QObject {
     const QString player1 = QString("[%1|Player 1]").arg(context);
     const QString player2 = QString("[%1|%2]").arg(context, versus ? "CPU" : "Player 2");
     const QString result = QString("[%1|Player 1 Wins!]").arg(context);
-    QCOMPARE(heard.Texts().first(), (speech + "%1 opens box %2: %3. %4 %5, %6 %7.]")
+    QCOMPARE(heard.Texts().first(), (speech + "%1 opens box %2: %3. %4: %5, %6: %7.]")
                                         .arg(player1, "10", speech + "Star]", player1, "5", player2, "0"));
     // Told together with the last opening, after it.
-    const QString end = (speech + "%1 Totals: %2 %3, %4 %5.]").arg(result, player1, "1", player2, "0");
+    const QString end = (speech + "%1 Totals: %2: %3, %4: %5.]").arg(result, player1, "1", player2, "0");
     QVERIFY2(heard.Texts().last().endsWith("] " + end), qPrintable(heard.Texts().last()));
 
     const QStringList words = WordsShown(*window);
@@ -329,8 +329,11 @@ class KeysAndSpeechTest : public QObject {
     });
     heard.Take();
     Click(*window, BoxId::smile1);
-    QCOMPARE(heard.Texts().value(1), (speech + "%1 opens box %2: %3, for no points. %4 %5, %6 %7.]")
+    QCOMPARE(heard.Texts().value(1), (speech + "%1 opens box %2: %3, for no points. %4: %5, %6: %7.]")
                                          .arg(player1, "3", speech + "Goomba]", player1, "1", player2, "0"));
+    // The computer's answer names it by its name in a sentence, not by its label's text.
+    Settle();
+    QVERIFY2(heard.Texts().value(2).startsWith(speech + speech + "CPU] opens box "), qPrintable(heard.Texts().value(2)));
   }
 
   // Nothing is told of a window that is not on the screen (a computer's answer after "Return
@@ -346,7 +349,7 @@ class KeysAndSpeechTest : public QObject {
     });
     Click(*window, BoxId::smile1);
     Settle();
-    QCOMPARE(heard.Texts(), QStringList{"Player 1 opens box 8: Smile. Player 1 1, CPU 0."});
+    QCOMPARE(heard.Texts(), QStringList{"Player 1 opens box 8: Smile. Player 1: 1, CPU: 0."});
   }
 };
 
