@@ -101,7 +101,8 @@ int main(int argc, char** argv) {
 
   SilentSound silent;
   brambix::Lifetime lifetime;
-  brambix::SystemServices system(silent, lifetime);
+  brambix::BmpFileLoader pictures;
+  brambix::SystemServices system(silent, pictures, lifetime);
   brambix::TimedPause& pause = system.Get().pause;
 
   brambix::VersusComputerPage window(system.Get());

@@ -45,7 +45,31 @@ std::optional<quint64> MultiplyAdd(quint64 a, quint64 b, quint64 c) {
   return sum;
 }
 
+QString Say(const char* sentence, const QString& file) {
+  return QCoreApplication::translate("Pictures", sentence).arg(file);
+}
+
+QString LargerThanTheWindow(const QString& file, qint64 width, qint64 height) {
+  //: %2 x %3 the picture's sides, %4 x %5 the window's, in pixels
+  return Say(QT_TRANSLATE_NOOP("Pictures", "The picture \"%1\" is %2 x %3 pixels, larger than the game's window (%4 x %5)."), file)
+      .arg(width)
+      .arg(height)
+      .arg(kWidestPicture)
+      .arg(kTallestPicture);
+}
+
 }  // namespace
+
+std::optional<QString> RefuseFromHead(QByteArrayView head, quint64 fileBytes, const QString& file) {
+  if (const std::optional<BmpHeader> header = BmpHeader::Read(head)) {
+    const qint64 height = header->height < 0 ? -header->height : header->height;
+    if (header->width > kWidestPicture || height > kTallestPicture) return LargerThanTheWindow(file, header->width, height);
+  }
+  if (fileBytes > static_cast<quint64>(kMaxPictureFileBytes)) {
+    return Say(QT_TRANSLATE_NOOP("Pictures", "The picture \"%1\" is too large to be a picture of the game."), file);
+  }
+  return std::nullopt;
+}
 
 std::optional<BmpHeader> BmpHeader::Read(QByteArrayView bytes) {
   if (bytes.size() < kFileHeaderBytes + 4 || !bytes.startsWith("BM")) return std::nullopt;
@@ -93,7 +117,6 @@ bool BmpHeader::PixelDataFits(quint64 fileBytes) const {
 }
 
 std::optional<QString> DecodeBmp(const QByteArray& bytes, QImage& image, const QString& file) {
-  const auto say = [&file](const char* sentence) { return QCoreApplication::translate("Pictures", sentence).arg(file); };
   const std::optional<BmpHeader> header = BmpHeader::Read(bytes);
   QByteArray data = bytes;  // shares the bytes; the buffer only reads them
   QBuffer buffer(&data);
@@ -101,10 +124,10 @@ std::optional<QString> DecodeBmp(const QByteArray& bytes, QImage& image, const Q
   QImageReader reader(&buffer, "bmp");
   reader.setDecideFormatFromContent(false);
   reader.setAllocationLimit(kPictureAllocationMegabytes);
-  if (!header || !reader.canRead()) return say(QT_TRANSLATE_NOOP("Pictures", "The picture \"%1\" is not a readable .bmp file."));
+  if (!header || !reader.canRead()) return Say(QT_TRANSLATE_NOOP("Pictures", "The picture \"%1\" is not a readable .bmp file."), file);
   // The sides as the header gives them: a top-down picture's height is negative there.
   if (header->width <= 0 || header->height == 0 || header->height == std::numeric_limits<qint32>::min()) {
-    return say(QT_TRANSLATE_NOOP("Pictures", "The picture \"%1\" claims an impossible size."));
+    return Say(QT_TRANSLATE_NOOP("Pictures", "The picture \"%1\" claims an impossible size."), file);
   }
   // The sides as Qt will draw them, known before any pixel is decoded (a top-down picture's
   // height comes negative, as its header gives it).
@@ -112,18 +135,11 @@ std::optional<QString> DecodeBmp(const QByteArray& bytes, QImage& image, const Q
   const QSize size = reader.size();
   const qint64 width = std::max<qint64>(size.width(), header->width);
   const qint64 height = std::max<qint64>(std::abs(size.height()), header->height < 0 ? -header->height : header->height);
-  if (size.width() <= 0 || width > kWidestPicture || height > kTallestPicture) {
-    //: %2 x %3 the picture's sides, %4 x %5 the window's, in pixels
-    return say(QT_TRANSLATE_NOOP("Pictures", "The picture \"%1\" is %2 x %3 pixels, larger than the game's window (%4 x %5)."))
-        .arg(width)
-        .arg(height)
-        .arg(kWidestPicture)
-        .arg(kTallestPicture);
-  }
-  if (!header->PixelDataFits(static_cast<quint64>(bytes.size()))) return say(QT_TRANSLATE_NOOP("Pictures", "The picture \"%1\" is cut short."));
+  if (size.width() <= 0 || width > kWidestPicture || height > kTallestPicture) return LargerThanTheWindow(file, width, height);
+  if (!header->PixelDataFits(static_cast<quint64>(bytes.size()))) return Say(QT_TRANSLATE_NOOP("Pictures", "The picture \"%1\" is cut short."), file);
   QImage read = reader.read();
   //: %2 is Qt's own reason, in English
-  if (read.isNull()) return say(QT_TRANSLATE_NOOP("Pictures", "The picture \"%1\" cannot be read: %2.")).arg(reader.errorString());
+  if (read.isNull()) return Say(QT_TRANSLATE_NOOP("Pictures", "The picture \"%1\" cannot be read: %2."), file).arg(reader.errorString());
   image = std::move(read);
   return std::nullopt;
 }

@@ -43,8 +43,19 @@ inline constexpr int kTallestPicture = 406;
 // What Qt's reader may allocate for one picture, in megabytes: every picture within the sides
 // above fits (459 x 406 at 32 bits is 0.75 MB), whatever its header says beside them.
 inline constexpr int kPictureAllocationMegabytes = 1;
-// No file of the game comes near this; a larger one is no picture of it and is not read.
-inline constexpr qint64 kMaxPictureFileBytes = 64 * 1024 * 1024;
+// The largest file a picture within those sides can be: the headers, the masks and a full colour
+// table, and the pixels at 32 bits, the most Qt's reader takes (run-length data takes at most
+// two bytes a pixel). A larger file is no picture of the game and is not read.
+inline constexpr qint64 kMaxPictureFileBytes =
+    14 + 124 + 12 + 256 * 4 + qint64{4} * kWidestPicture * kTallestPicture;
+// The file header and the longest information header: all that is read of a file before its
+// sides are known.
+inline constexpr qsizetype kBmpHeadBytes = 14 + 124;
+
+// What the start of a file and its size already say against it, before the rest is read: the
+// picture larger than the window, or the file larger than any picture within it. A sentence in
+// the player's language naming it as `file`, or nothing.
+std::optional<QString> RefuseFromHead(QByteArrayView head, quint64 fileBytes, const QString& file);
 
 // Decodes a whole .bmp file. Returns why it cannot be shown, a sentence in the player's language
 // naming it as `file`, or nothing when it can and `image` holds it.

@@ -45,6 +45,21 @@ std::variant<PlainFile, PlainFileProblem> OpenPicture(const QString& file) {
   return PlainFile::Open(QFile::encodeName(file).constData());
 }
 
+// Reads and decodes the picture in `file` into `image`; why it cannot be shown, or nothing. The
+// headers come first: a file is read no further than the largest picture the window can show.
+std::optional<QString> ReadPicture(const QString& file, QImage& image) {
+  std::variant<PlainFile, PlainFileProblem> opened = OpenPicture(file);
+  PlainFile* plain = std::get_if<PlainFile>(&opened);
+  if (plain == nullptr) return ProblemSentence(file, std::get<PlainFileProblem>(opened));
+  QByteArray bytes;
+  if (!plain->ReadOnInto(bytes, kBmpHeadBytes)) return ProblemSentence(file, PlainFileProblem::cannotRead);
+  if (std::optional<QString> refused = RefuseFromHead(bytes, plain->Size(), file)) return refused;
+  if (!plain->ReadOnInto(bytes, kMaxPictureFileBytes + 1)) return ProblemSentence(file, PlainFileProblem::cannotRead);
+  // A file that said it was smaller than it is (under /proc, say).
+  if (std::optional<QString> refused = RefuseFromHead(bytes, static_cast<quint64>(bytes.size()), file)) return refused;
+  return DecodeBmp(bytes, image, file);
+}
+
 // The built-in pictures, read by Qt's reader, told the format so that it need not guess it.
 QPixmap ReadBuiltin(const QString& path) { return QPixmap(path, "BMP"); }
 
@@ -65,9 +80,11 @@ struct WorkingFolder {
 };
 
 WorkingFolder CurrentWorkingFolder() {
-  const QString current = QDir::currentPath();
-  if (!current.isEmpty() && QDir(current).exists()) return {QDir::toNativeSeparators(current), false};
   std::error_code error;
+  // The system knows the folder by its bytes, whatever they are, and has no path for it once it
+  // has been deleted: a name that is no valid text is still a folder that is there.
+  const std::filesystem::path current = std::filesystem::current_path(error);
+  if (!error) return {QDir::toNativeSeparators(QFile::decodeName(current.c_str())), false};
   std::string was = std::filesystem::read_symlink("/proc/self/cwd", error).native();
   constexpr std::string_view kDeleted = " (deleted)";
   if (was.ends_with(kDeleted)) was.resize(was.size() - kDeleted.size());
@@ -88,33 +105,20 @@ void StopWithError(const QString& message) {
 }
 
 QPixmap BmpFileLoader::Load(const QString& file) {
-  std::variant<PlainFile, PlainFileProblem> opened = OpenPicture(file);
-  PlainFile* plain = std::get_if<PlainFile>(&opened);
-  // Every open box shows the same picture: while the file stays as it was, they share one copy.
-  const auto cached = cache_.find(file);
-  if (plain != nullptr && cached != cache_.end() && SameVersion(cached->second.status, plain->Status())) {
-    return cached->second.picture;
-  }
-  QString problem;
+  // Every open box shows the same picture: read once, it is kept, and every load shares the one
+  // decoded copy, whatever becomes of the file afterwards.
+  if (const auto kept = kept_.find(file); kept != kept_.end()) return kept->second;
   QImage image;
-  if (plain == nullptr) {
-    problem = ProblemSentence(file, std::get<PlainFileProblem>(opened));
-  } else if (const std::optional<std::vector<char>> bytes = plain->ReadAtMost(kMaxPictureFileBytes + 1); !bytes) {
-    problem = ProblemSentence(file, PlainFileProblem::cannotRead);
-  } else if (static_cast<qint64>(bytes->size()) > kMaxPictureFileBytes) {
-    problem = Say(QT_TRANSLATE_NOOP("Pictures", "The picture \"%1\" is too large to be a picture of the game.")).arg(file);
-  } else if (const std::optional<QString> fault =
-                 DecodeBmp(QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())), image, file)) {
-    problem = *fault;
-  }
-  if (!problem.isEmpty()) {
-    cache_.erase(file);
-    onError_(problem);
+  if (const std::optional<QString> problem = ReadPicture(file, image)) {
+    onError_(*problem);
     return {};
   }
-  const QPixmap picture = QPixmap::fromImage(std::move(image));
-  cache_[file] = {plain->Status(), picture};
-  return picture;
+  return kept_[file] = QPixmap::fromImage(std::move(image));
+}
+
+void BmpFileLoader::ReadAll(const QStringList& files) {
+  RequirePictures(files, onError_);
+  for (const QString& file : files) Load(file);
 }
 
 QStringList UnreadablePictures(const QDir& folder, const QStringList& files) {

@@ -2,8 +2,6 @@
 // Pictures: .bmp files read by bare name from the working directory, and the pictures built
 // into the program with the window layouts.
 
-#include <sys/stat.h>
-
 #include <QDir>
 #include <QPixmap>
 #include <QString>
@@ -29,20 +27,21 @@ using FatalErrorHandler = std::function<void(const QString& message)>;
 // exits with status 1.
 [[noreturn]] void StopWithError(const QString& message);
 
-// Reads the file afresh on each load, so that a picture gone bad is found where it is used; while
-// a file stays as it was, every load shares the one decoded copy.
+// The game's pictures, each read from its file once and kept for the whole run: a folder deleted
+// or changed while the game runs changes nothing on screen, and every open box shares the one
+// decoded copy.
 class BmpFileLoader final : public PictureLoader {
  public:
   explicit BmpFileLoader(FatalErrorHandler onError = StopWithError) : onError_(std::move(onError)) {}
+  // Before the first window: every one of `files` read now, one message naming all of them that
+  // are missing or unreadable, or the first that cannot be shown.
+  void ReadAll(const QStringList& files);
+  // The picture as it was read; one not read before is read now.
   QPixmap Load(const QString& file) override;
 
  private:
-  struct Loaded {
-    struct stat status;  // of the file as it was read
-    QPixmap picture;
-  };
   FatalErrorHandler onError_;
-  std::map<QString, Loaded> cache_;
+  std::map<QString, QPixmap> kept_;
 };
 
 // Those of `files` in `folder` that are not plain files open for reading.

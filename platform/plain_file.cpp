@@ -34,28 +34,15 @@ PlainFile::PlainFile(PlainFile&& other) noexcept
 
 std::optional<std::vector<char>> PlainFile::ReadAtMost(std::size_t limit) {
   std::vector<char> bytes;
-  // Room for what the file says it holds, grown for a file that holds more than it says.
-  bytes.resize(std::min<std::uint64_t>(limit, Size() > 0 ? Size() : 64 * 1024));
-  std::size_t got = 0;
-  for (;;) {
-    if (got == bytes.size()) {
-      if (got == limit) break;
-      bytes.resize(std::min<std::size_t>(limit, got * 2 + 4096));
-    }
-    const ssize_t read = ::read(descriptor_, bytes.data() + got, bytes.size() - got);
-    if (read < 0 && errno == EINTR) continue;
-    if (read < 0) return std::nullopt;
-    if (read == 0) break;
-    got += static_cast<std::size_t>(read);
-  }
-  bytes.resize(got);
+  if (!ReadOnInto(bytes, limit)) return std::nullopt;
   return bytes;
 }
 
-bool SameVersion(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
-         a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+std::optional<std::size_t> PlainFile::ReadSome(char* into, std::size_t room) {
+  for (;;) {
+    const ssize_t read = ::read(descriptor_, into, room);
+    if (read >= 0) return static_cast<std::size_t>(read);
+    if (errno != EINTR) return std::nullopt;
+  }
 }
-
 }  // namespace brambix

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -39,13 +40,38 @@ class PlainFile {
   // size it claims (files under /proc say 0 and go on); nothing when a read fails.
   std::optional<std::vector<char>> ReadAtMost(std::size_t limit);
 
+  // Reads on from where the last read ended, appending to `bytes` (a std::vector<char> or a
+  // QByteArray: the caller's own buffer, so that nothing is copied afterwards) until the file
+  // ends or `bytes` holds `limit` bytes; false when a read fails.
+  template <typename Bytes>
+  bool ReadOnInto(Bytes& bytes, std::size_t limit);
+
  private:
   PlainFile(int descriptor, const struct stat& status) : descriptor_(descriptor), status_(status) {}
+  // One read into `into`: how many bytes came, 0 at the end; nothing when the read fails.
+  std::optional<std::size_t> ReadSome(char* into, std::size_t room);
   int descriptor_;
   struct stat status_;
 };
 
-// True when both describe the same file, unchanged: the same inode, size and times.
-bool SameVersion(const struct stat& a, const struct stat& b);
+template <typename Bytes>
+bool PlainFile::ReadOnInto(Bytes& bytes, std::size_t limit) {
+  std::size_t got = static_cast<std::size_t>(bytes.size());
+  // Room for what the file says it holds, grown for a file that holds more than it says.
+  const std::uint64_t claimed = Size() > got ? Size() : got + 64 * 1024;
+  bytes.resize(static_cast<decltype(bytes.size())>(std::max<std::uint64_t>(got, std::min<std::uint64_t>(limit, claimed))));
+  for (;;) {
+    if (got == static_cast<std::size_t>(bytes.size())) {
+      if (got >= limit) break;
+      bytes.resize(static_cast<decltype(bytes.size())>(std::min<std::size_t>(limit, got * 2 + 4096)));
+    }
+    const std::optional<std::size_t> read = ReadSome(bytes.data() + got, static_cast<std::size_t>(bytes.size()) - got);
+    if (!read) return false;
+    if (*read == 0) break;
+    got += *read;
+  }
+  bytes.resize(static_cast<decltype(bytes.size())>(got));
+  return true;
+}
 
 }  // namespace brambix

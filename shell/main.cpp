@@ -56,8 +56,10 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brambix.png")));
   // Qt's quitting when the last window closes may stay: the game's one window refuses its frame
   // close and ends the game through its Lifetime instead, so that never happens.
-  // Without its pictures the game cannot be played: said before the first window, not at the first box.
-  brambix::RequirePictures(brambix::MatchPage::PictureFiles());
+  // Without its pictures the game cannot be played: all read now, said before the first window,
+  // not at the first box, and kept, so that nothing done to their folder later ends a game.
+  brambix::BmpFileLoader pictures;
+  pictures.ReadAll(brambix::MatchPage::PictureFiles());
 
   brambix::Lifetime lifetime;
   // Leaves every event loop at once, nested pauses included.
@@ -68,7 +70,7 @@ int main(int argc, char** argv) {
   brambix::BackgroundSoundPlayer sound([] { return brambix::LoadSoundModule(brambix::SoundModuleBesideProgram()); },
                                        std::make_unique<brambix::WindowSoundWait>(lifetime));
   const brambix::AfterFirstPaint beginSound([&sound] { sound.Begin(); });
-  brambix::SystemServices services(sound, lifetime);
+  brambix::SystemServices services(sound, pictures, lifetime);
   // The M key, in every window; --mute starts the game silent.
   brambix::MuteKey muteKey(sound, choice.muted);
   app.installEventFilter(&muteKey);

@@ -12,6 +12,9 @@
 #include <limits>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <sys/stat.h>
 
 #include "bmp_forms.h"
 #include "bmp_reading.h"
@@ -34,6 +37,14 @@ QByteArray Encoded(int width, int height, QColor colour, const char* format) {
 }
 
 QByteArray ValidBmp(int width = 16, int height = 16) { return Encoded(width, height, QColor(230, 140, 20), "BMP"); }
+
+// The headers of an uncompressed 24-bit picture of these sides, and none of its pixels.
+QByteArray HeaderOnly(int width, int height) {
+  QByteArray bytes = ValidBmp().left(54);
+  qToLittleEndian<qint32>(width, bytes.data() + 18);
+  qToLittleEndian<qint32>(height, bytes.data() + 22);
+  return bytes;
+}
 
 QByteArray PngBytes() { return Encoded(8, 8, Qt::blue, "PNG"); }
 
@@ -197,21 +208,36 @@ class PicturesTest : public QObject {
     QVERIFY(!header.PixelDataFits(std::numeric_limits<qint64>::max()));
   }
 
-  // Ten open boxes show one picture: while the file is unchanged they share one decoded copy.
-  void unchangedFileSharesOneCopy() {
+  // A picture is read once and kept: ten open boxes share its one decoded copy, and the file
+  // changed or gone afterwards changes nothing on screen.
+  void aPictureReadIsKept() {
     Write("nblock.bmp", ValidBmp());
     QStringList errors;
     BmpFileLoader loader([&](const QString& message) { errors << message; });
+    loader.ReadAll({"nblock.bmp"});
     const QPixmap first = loader.Load("nblock.bmp");
-    const QPixmap second = loader.Load("nblock.bmp");
-    QCOMPARE(second.cacheKey(), first.cacheKey());
+    QCOMPARE(loader.Load("nblock.bmp").cacheKey(), first.cacheKey());
     Write("nblock.bmp", Encoded(16, 16, Qt::darkGreen, "BMP"));
-    const QPixmap changed = loader.Load("nblock.bmp");
-    QVERIFY(changed.cacheKey() != first.cacheKey());
-    QCOMPARE(changed.toImage().pixelColor(3, 3), QColor(Qt::darkGreen));
+    QCOMPARE(loader.Load("nblock.bmp").cacheKey(), first.cacheKey());
     QVERIFY(QFile::remove("nblock.bmp"));
-    QVERIFY(loader.Load("nblock.bmp").isNull());
+    const QPixmap afterRemoval = loader.Load("nblock.bmp");
+    QCOMPARE(afterRemoval.cacheKey(), first.cacheKey());
+    QCOMPARE(afterRemoval.toImage().pixelColor(3, 3), QColor(230, 140, 20));
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+  }
+
+  // Reading them all at start-up names every missing one at once, then the first broken one.
+  void readingAllReportsWhatCannotBeShown() {
+    Write("block.bmp", ValidBmp());
+    Write("Star.bmp", Garbage());
+    QStringList errors;
+    BmpFileLoader loader([&](const QString& message) { errors << message; });
+    loader.ReadAll({"block.bmp", "Star.bmp"});
     QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.front().contains("\"Star.bmp\" is not a readable .bmp file"), qPrintable(errors.front()));
+    errors.clear();
+    loader.ReadAll({"block.bmp", "skull.bmp", "Smile.bmp"});
+    QVERIFY2(errors.size() >= 1 && errors.front().contains("skull.bmp, Smile.bmp are missing"), qPrintable(errors.join('\n')));
   }
 
   // Before the first window: every picture that is not a plain readable file, named at once.
@@ -233,42 +259,59 @@ class PicturesTest : public QObject {
     QVERIFY(QDir().rmdir("Eye.bmp"));
   }
 
-  // A folder deleted under the running game has no name left for Qt: the message still names it.
-  void aDeletedWorkingFolderIsNamedAsSuch() {
-    const QString gone = dir_.filePath("gone");
-    QVERIFY(QDir().mkdir(gone));
-    QVERIFY(QDir::setCurrent(gone));
-    QVERIFY(QDir().rmdir(gone));
+  // The message names the folder as it is: deleted under the running game, it has no name left
+  // for Qt but the system still knows the one it had; one whose name is no valid text is there.
+  void theWorkingFolderIsNamedAsItIs_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("deleted") << QByteArray("gone") << true;
+    QTest::newRow("a name that is no valid text") << QByteArray("caf\xe9") << false;
+  }
+  void theWorkingFolderIsNamedAsItIs() {
+    QFETCH(QByteArray, name);
+    QFETCH(bool, deleted);
+    const QByteArray folder = QFile::encodeName(dir_.path()) + '/' + name;
+    QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+    QCOMPARE(::chdir(folder.constData()), 0);
+    if (deleted) QCOMPARE(::rmdir(folder.constData()), 0);
     QStringList errors;
     RequirePictures({"block.bmp"}, [&](const QString& message) { errors << message; });
     QVERIFY(QDir::setCurrent(dir_.path()));
+    if (!deleted) QCOMPARE(::rmdir(folder.constData()), 0);
     QCOMPARE(errors.size(), 1);
-    QVERIFY2(errors.front().contains(QStringLiteral("\"%1\", which has been deleted").arg(gone)),
-             qPrintable(errors.front()));
+    const QString named = QStringLiteral("\"%1\"").arg(QFile::decodeName(folder));
+    QVERIFY2(errors.front().contains(named + (deleted ? ", which has been deleted:" : ":")), qPrintable(errors.front()));
   }
 
   void brokenPictureIsAnErrorNamingTheFile_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("present");
-    QTest::newRow("missing") << QByteArray() << false;
-    QTest::newRow("empty") << QByteArray() << true;
-    QTest::newRow("truncated") << ValidBmp(49, 49).left(200) << true;
-    QTest::newRow("header only") << ValidBmp().left(54) << true;
-    QTest::newRow("random bytes") << Garbage() << true;
-    QTest::newRow("a PNG under the name") << PngBytes() << true;
-    QTest::newRow("huge size in the header") << HugeHeaderBmp() << true;
+    QTest::addColumn<qint64>("size");  // the file made this long, sparsely: none of it is written
+    // Refused by its header and size, read no further than its header.
+    QTest::newRow("4096 x 4096, 48 MB") << HeaderOnly(4096, 4096) << true << qint64{54 + 4096 * 4096 * 3};
+    QTest::newRow("16 x 16, 2 GB") << HeaderOnly(16, 16) << true << (qint64{2} << 30);
+    QTest::newRow("2 GB of nothing") << QByteArray() << true << (qint64{2} << 30);
+    QTest::newRow("missing") << QByteArray() << false << qint64{0};
+    QTest::newRow("empty") << QByteArray() << true << qint64{0};
+    QTest::newRow("truncated") << ValidBmp(49, 49).left(200) << true << qint64{0};
+    QTest::newRow("header only") << ValidBmp().left(54) << true << qint64{0};
+    QTest::newRow("random bytes") << Garbage() << true << qint64{0};
+    QTest::newRow("a PNG under the name") << PngBytes() << true << qint64{0};
+    QTest::newRow("huge size in the header") << HugeHeaderBmp() << true << qint64{0};
     // Valid pictures, but larger than the game's window: they would cover its board.
-    QTest::newRow("wider than the game's window") << ValidBmp(460, 1) << true;
-    QTest::newRow("taller than the game's window") << ValidBmp(1, 407) << true;
-    QTest::newRow("4096 x 4096, run-length coded") << RunLengthBmp(4096, 4096) << true;
-    QTest::newRow("OS/2 header, cut short") << Os2Bmp(ValidBmp()).chopped(48) << true;
-    QTest::newRow("top-down, cut short") << TopDownBmp(ValidBmp()).chopped(48) << true;
-    QTest::newRow("version 5 header, cut short") << LongerHeaderBmp(ValidBmp(), 124).chopped(48) << true;
+    QTest::newRow("wider than the game's window") << ValidBmp(460, 1) << true << qint64{0};
+    QTest::newRow("taller than the game's window") << ValidBmp(1, 407) << true << qint64{0};
+    QTest::newRow("4096 x 4096, run-length coded") << RunLengthBmp(4096, 4096) << true << qint64{0};
+    QTest::newRow("OS/2 header, cut short") << Os2Bmp(ValidBmp()).chopped(48) << true << qint64{0};
+    QTest::newRow("top-down, cut short") << TopDownBmp(ValidBmp()).chopped(48) << true << qint64{0};
+    QTest::newRow("version 5 header, cut short") << LongerHeaderBmp(ValidBmp(), 124).chopped(48) << true << qint64{0};
   }
   void brokenPictureIsAnErrorNamingTheFile() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, present);
+    QFETCH(qint64, size);
     if (present) Write("Star.bmp", bytes);
+    if (size > 0) QVERIFY(QFile::resize("Star.bmp", size));
     QStringList errors;
     BmpFileLoader loader([&](const QString& message) { errors << message; });
     const QPixmap picture = loader.Load("Star.bmp");

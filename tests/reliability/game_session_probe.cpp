@@ -155,15 +155,15 @@ int main(int argc, char** argv) {
   QObject::connect(&dismiss, &QTimer::timeout, &DismissMessageBoxes);
   dismiss.start(20);
 
-  // As the game does before its first window.
-  RequirePictures(MatchPage::PictureFiles());
+  // As the game does before its first window: a broken picture stops the program here.
+  BmpFileLoader pictures;
+  pictures.ReadAll(MatchPage::PictureFiles());
 
   Lifetime lifetime;
   QObject::connect(&lifetime, &Lifetime::endingStarted, &app, [] { QCoreApplication::exit(); });
   // The game plays through a sound thread, where a newer sound may replace one not yet begun;
   // here each sound is played in turn, so that every one of them is heard and reported.
   ReportingSound sound;
-  BmpFileLoader pictures;  // a broken picture stops the program here, as in the game
   testing::FakeTime time;
   TimedPause pause(time, time, lifetime);
   MixingSource source;
