@@ -3,12 +3,16 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdint>
 #include <string>
+#include <variant>
 
+#include "plain_file.h"
 #include "translations.h"
 
 namespace brambix {
@@ -32,6 +36,12 @@ constexpr std::array kQtOptions{
     QtOption{"reverse", false},   QtOption{"widgetcount", false},       QtOption{"testability", false},
     QtOption{"nograb", false},    QtOption{"dograb", false},
 };
+
+// Qt reads the files these options name whole, and would wait on a pipe: each is looked at
+// first, as the game's own files are, and refused unless it is a plain file of a size such a
+// file has (a style sheet or an icon of a few kilobytes).
+constexpr std::array kQtFileOptions{"stylesheet", "qwindowicon", "icon"};
+constexpr std::uint64_t kLargestQtOptionFileKilobytes = 1024;
 
 const QtOption* FindQtOption(const QString& name) {
   const auto found = std::find_if(kQtOptions.begin(), kQtOptions.end(),
@@ -101,6 +111,33 @@ QString UnknownSingleDashWord(const QStringList& arguments) {
   return {};
 }
 
+// Why the file given to one of Qt's options is refused, or nothing.
+QString RefusedFile(const char* option, const QString& path) {
+  std::variant<PlainFile, PlainFileProblem> opened = PlainFile::Open(QFile::encodeName(path).constData());
+  const PlainFile* file = std::get_if<PlainFile>(&opened);
+  if (file == nullptr) {
+    //: %1 is the option without its dash ("stylesheet"), %2 the file as given
+    return QCoreApplication::translate("CommandLine", "The file '%2' of -%1 is missing or is no plain file that can be read.")
+        .arg(QLatin1String(option), path);
+  }
+  if (file->Size() > kLargestQtOptionFileKilobytes * 1024) {
+    //: %1 is the option without its dash ("stylesheet"), %2 the file as given, %3 a number
+    return QCoreApplication::translate("CommandLine", "The file '%2' of -%1 is larger than %3 KB.")
+        .arg(QLatin1String(option), path)
+        .arg(kLargestQtOptionFileKilobytes);
+  }
+  return {};
+}
+
+QString RefusedOptionFile(const QCommandLineParser& parser) {
+  for (const char* option : kQtFileOptions) {
+    for (const QString& path : parser.values(QString::fromLatin1(option))) {
+      if (QString refused = RefusedFile(option, path); !refused.isEmpty()) return refused;
+    }
+  }
+  return {};
+}
+
 // What the command line asks for, read with `parser`.
 struct Reading {
   QString mistake;  // empty when every argument was understood
@@ -129,6 +166,7 @@ Reading Read(QCommandLineParser& parser, const QStringList& arguments) {
   const bool understood = parser.parse(arguments);
   reading.mistake = UnknownSingleDashWord(arguments);
   if (reading.mistake.isEmpty() && !understood) reading.mistake = parser.errorText();
+  if (reading.mistake.isEmpty()) reading.mistake = RefusedOptionFile(parser);
   if (reading.mistake.isEmpty() && !parser.positionalArguments().isEmpty()) {
     //: %1 is the argument as given.
     reading.mistake = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")

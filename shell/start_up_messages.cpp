@@ -31,10 +31,15 @@ QByteArray Line(const QString& text) { return "brambix: " + text.toLocal8Bit() +
 // A text of these lines in the player's language (marked in the context "StartUp").
 QString Said(const char* text) { return TranslatedBeforeStart("StartUp", text); }
 
+// How Qt's X11 plugin says it could not open the display, followed by the display's name.
+constexpr QLatin1String kCouldNotConnect("could not connect to display");
+
 // The display is what failed: one line naming it, whatever Qt said of the plugin it could not
-// load and what to reinstall, which is no help to a player.
-QByteArray NoDisplayLine() {
-  const QByteArray display = qgetenv("DISPLAY");
+// load and what to reinstall, which is no help to a player. The display is the one Qt tried, as
+// its own line names it: the one given by -display, or else DISPLAY's.
+QByteArray NoDisplayLine(const QString& qtLine) {
+  QByteArray display = qtLine.mid(kCouldNotConnect.size()).trimmed().toLocal8Bit();
+  if (display.isEmpty()) display = qgetenv("DISPLAY");
   if (display.isEmpty()) {
     //: Said on the terminal when the game starts with no display; DISPLAY stays as it is
     return Line(Said(QT_TRANSLATE_NOOP("StartUp", "no display to show the game on (DISPLAY is not set)")));
@@ -53,7 +58,7 @@ QByteArray PlatformFailureLine(const QString& fatal) {
     // Qt's own category for anything else it says while starting is not about the platform.
     if (message.category == "default") continue;
     const QString line = message.text.section(u'\n', 0, 0).trimmed();
-    if (line.startsWith(QLatin1String("could not connect to display"))) return NoDisplayLine();
+    if (line.startsWith(kCouldNotConnect)) return NoDisplayLine(line);
     if (const QRegularExpressionMatch named = pluginName.match(line); named.hasMatch()) {
       platform = named.captured(1);
       // "Could not load ... even though it was found" adds nothing to the reason before it.

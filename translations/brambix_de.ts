@@ -71,6 +71,16 @@ Die Optionen von Qt selbst (-platform NAME, -display NAME, -style NAME,
         <extracomment>%1 is the argument as given.</extracomment>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
+    <message>
+        <source>The file &apos;%2&apos; of -%1 is missing or is no plain file that can be read.</source>
+        <extracomment>%1 is the option without its dash (&quot;stylesheet&quot;), %2 the file as given</extracomment>
+        <translation>Die Datei „%2“ zu -%1 fehlt oder ist keine lesbare gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%2&apos; of -%1 is larger than %3 KB.</source>
+        <extracomment>%1 is the option without its dash (&quot;stylesheet&quot;), %2 the file as given, %3 a number</extracomment>
+        <translation>Die Datei „%2“ zu -%1 ist größer als %3 KB.</translation>
+    </message>
 </context>
 <context>
     <name>Frm1P</name>

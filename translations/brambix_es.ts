@@ -70,6 +70,16 @@ Las opciones propias de Qt (-platform NOMBRE, -display NOMBRE, -style NOMBRE,
         <extracomment>%1 is the argument as given.</extracomment>
         <translation>Argumento inesperado «%1».</translation>
     </message>
+    <message>
+        <source>The file &apos;%2&apos; of -%1 is missing or is no plain file that can be read.</source>
+        <extracomment>%1 is the option without its dash (&quot;stylesheet&quot;), %2 the file as given</extracomment>
+        <translation>El archivo «%2» de -%1 no existe o no es un archivo normal que se pueda leer.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%2&apos; of -%1 is larger than %3 KB.</source>
+        <extracomment>%1 is the option without its dash (&quot;stylesheet&quot;), %2 the file as given, %3 a number</extracomment>
+        <translation>El archivo «%2» de -%1 ocupa más de %3 KB.</translation>
+    </message>
 </context>
 <context>
     <name>Frm1P</name>

@@ -70,6 +70,16 @@ Les options propres à Qt (-platform NOM, -display NOM, -style NOM, -reverse,
         <extracomment>%1 is the argument as given.</extracomment>
         <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>The file &apos;%2&apos; of -%1 is missing or is no plain file that can be read.</source>
+        <extracomment>%1 is the option without its dash (&quot;stylesheet&quot;), %2 the file as given</extracomment>
+        <translation>Le fichier « %2 » de -%1 est absent ou n’est pas un fichier ordinaire lisible.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%2&apos; of -%1 is larger than %3 KB.</source>
+        <extracomment>%1 is the option without its dash (&quot;stylesheet&quot;), %2 the file as given, %3 a number</extracomment>
+        <translation>Le fichier « %2 » de -%1 dépasse %3 Ko.</translation>
+    </message>
 </context>
 <context>
     <name>Frm1P</name>

@@ -67,6 +67,16 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
         <extracomment>%1 is the argument as given.</extracomment>
         <translation>ארגומנט לא צפוי &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>The file &apos;%2&apos; of -%1 is missing or is no plain file that can be read.</source>
+        <extracomment>%1 is the option without its dash (&quot;stylesheet&quot;), %2 the file as given</extracomment>
+        <translation>הקובץ ״%2״ של ‎-%1 חסר או שאינו קובץ רגיל שאפשר לקרוא.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%2&apos; of -%1 is larger than %3 KB.</source>
+        <extracomment>%1 is the option without its dash (&quot;stylesheet&quot;), %2 the file as given, %3 a number</extracomment>
+        <translation>הקובץ ״%2״ של ‎-%1 גדול מ־%3 KB.</translation>
+    </message>
 </context>
 <context>
     <name>Frm1P</name>

@@ -71,6 +71,16 @@ Le opzioni proprie di Qt (-platform NOME, -display NOME, -style NOME, -reverse,
         <extracomment>%1 is the argument as given.</extracomment>
         <translation>Argomento inatteso «%1».</translation>
     </message>
+    <message>
+        <source>The file &apos;%2&apos; of -%1 is missing or is no plain file that can be read.</source>
+        <extracomment>%1 is the option without its dash (&quot;stylesheet&quot;), %2 the file as given</extracomment>
+        <translation>Il file «%2» di -%1 manca o non è un file normale leggibile.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%2&apos; of -%1 is larger than %3 KB.</source>
+        <extracomment>%1 is the option without its dash (&quot;stylesheet&quot;), %2 the file as given, %3 a number</extracomment>
+        <translation>Il file «%2» di -%1 supera i %3 KB.</translation>
+    </message>
 </context>
 <context>
     <name>Frm1P</name>

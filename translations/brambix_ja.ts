@@ -68,6 +68,16 @@ Qt 自身のオプション（-platform 名前、-display 名前、-style 名前
         <extracomment>%1 is the argument as given.</extracomment>
         <translation>予期しない引数「%1」です。</translation>
     </message>
+    <message>
+        <source>The file &apos;%2&apos; of -%1 is missing or is no plain file that can be read.</source>
+        <extracomment>%1 is the option without its dash (&quot;stylesheet&quot;), %2 the file as given</extracomment>
+        <translation>-%1 のファイル「%2」は存在しないか、読み取れる通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The file &apos;%2&apos; of -%1 is larger than %3 KB.</source>
+        <extracomment>%1 is the option without its dash (&quot;stylesheet&quot;), %2 the file as given, %3 a number</extracomment>
+        <translation>-%1 のファイル「%2」は %3 KB を超えています。</translation>
+    </message>
 </context>
 <context>
     <name>Frm1P</name>

@@ -71,6 +71,16 @@ są przekazywane do Qt.</translation>
         <extracomment>%1 is the argument as given.</extracomment>
         <translation>Nieoczekiwany argument „%1”.</translation>
     </message>
+    <message>
+        <source>The file &apos;%2&apos; of -%1 is missing or is no plain file that can be read.</source>
+        <extracomment>%1 is the option without its dash (&quot;stylesheet&quot;), %2 the file as given</extracomment>
+        <translation>Plik „%2” opcji -%1 nie istnieje lub nie jest zwykłym plikiem, który można odczytać.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%2&apos; of -%1 is larger than %3 KB.</source>
+        <extracomment>%1 is the option without its dash (&quot;stylesheet&quot;), %2 the file as given, %3 a number</extracomment>
+        <translation>Plik „%2” opcji -%1 jest większy niż %3 KB.</translation>
+    </message>
 </context>
 <context>
     <name>Frm1P</name>

@@ -70,6 +70,16 @@ As opções do próprio Qt (-platform NOME, -display NOME, -style NOME, -reverse
         <extracomment>%1 is the argument as given.</extracomment>
         <translation>Argumento inesperado “%1”.</translation>
     </message>
+    <message>
+        <source>The file &apos;%2&apos; of -%1 is missing or is no plain file that can be read.</source>
+        <extracomment>%1 is the option without its dash (&quot;stylesheet&quot;), %2 the file as given</extracomment>
+        <translation>O arquivo “%2” de -%1 não existe ou não é um arquivo comum que possa ser lido.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%2&apos; of -%1 is larger than %3 KB.</source>
+        <extracomment>%1 is the option without its dash (&quot;stylesheet&quot;), %2 the file as given, %3 a number</extracomment>
+        <translation>O arquivo “%2” de -%1 tem mais de %3 KB.</translation>
+    </message>
 </context>
 <context>
     <name>Frm1P</name>

@@ -69,6 +69,16 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
         <extracomment>%1 is the argument as given.</extracomment>
         <translation>Неожиданный аргумент «%1».</translation>
     </message>
+    <message>
+        <source>The file &apos;%2&apos; of -%1 is missing or is no plain file that can be read.</source>
+        <extracomment>%1 is the option without its dash (&quot;stylesheet&quot;), %2 the file as given</extracomment>
+        <translation>Файл «%2» параметра -%1 отсутствует или не является обычным файлом, доступным для чтения.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%2&apos; of -%1 is larger than %3 KB.</source>
+        <extracomment>%1 is the option without its dash (&quot;stylesheet&quot;), %2 the file as given, %3 a number</extracomment>
+        <translation>Файл «%2» параметра -%1 больше %3 КБ.</translation>
+    </message>
 </context>
 <context>
     <name>Frm1P</name>

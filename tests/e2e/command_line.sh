@@ -117,6 +117,20 @@ expect_run "-platform nonesuch" yes     1      empty    "$nonesuch"
 RUN_ENV=(QT_QPA_PLATFORM=nonesuch)
 expect_run ""                 yes     1      empty    "$nonesuch"
 RUN_ENV=()
+# The display Qt was given is the one named.
+expect_run "-display :bogus"  yes     1      empty    'line:brambix: cannot open the display ":bogus" to show the game on'
+expect_run "-display :bogus"  no      1      empty    'line:brambix: cannot open the display ":bogus" to show the game on'
+# A file given to Qt is looked at first: a device, a pipe or a huge file is refused at once.
+mkfifo "$SHOT_DIR/sheet.fifo"
+truncate -s 2M "$SHOT_DIR/huge.qss"
+printf 'QPushButton { font-weight: bold; }\n' >"$SHOT_DIR/plain.qss"
+not_plain() { echo "error:brambix: The file '$1' of -$2 is missing or is no plain file that can be read."; }
+expect_run "-stylesheet /dev/zero" yes 2      empty    "$(not_plain /dev/zero stylesheet)"
+expect_run "-stylesheet=/dev/zero" yes 2      empty    "$(not_plain /dev/zero stylesheet)"
+expect_run "-stylesheet $SHOT_DIR/sheet.fifo" yes 2 empty "$(not_plain "$SHOT_DIR/sheet.fifo" stylesheet)"
+expect_run "-qwindowicon $SHOT_DIR/sheet.fifo" yes 2 empty "$(not_plain "$SHOT_DIR/sheet.fifo" qwindowicon)"
+expect_run "-stylesheet $SHOT_DIR/huge.qss" yes 2 empty "error:brambix: The file '$SHOT_DIR/huge.qss' of -stylesheet is larger than 1024 KB."
+expect_game "-stylesheet $SHOT_DIR/plain.qss"
 expect_game ""
 expect_game "--mute"
 # Qt's own options reach Qt.
