@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -156,11 +157,12 @@ const SoundSamples& DefaultTone() {
   return tone;
 }
 
-std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(std::chrono::milliseconds idle_before_closing) {
+std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(SoundNoticeSink tell, std::chrono::milliseconds idle_before_closing) {
   // Otherwise SDL takes over SIGINT and SIGTERM, and neither Ctrl-C nor kill ends the game.
   SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
   std::optional<OpenedDevice> device = OpenDevice();
   if (!device) {
+    if (tell != nullptr) tell(SoundNotice::outputUnavailable, SDL_GetError());
     // No sound device or sound server: play into SDL's silent driver, keeping the timing.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     device = OpenDevice();
@@ -250,17 +252,23 @@ void SdlAudioOutput::AwaitEnd() {
   std::this_thread::sleep_for(device_buffer_);
 }
 
-SdlSoundPlayer::SdlSoundPlayer() : SdlSoundPlayer(SdlAudioOutput::Open()) {}
-
-SdlSoundPlayer::SdlSoundPlayer(std::unique_ptr<AudioOutput> output) : output_(std::move(output)) {}
+SdlSoundPlayer::SdlSoundPlayer(std::unique_ptr<AudioOutput> output, SoundNoticeSink tell)
+    : output_(std::move(output)), tell_(tell) {}
 
 SdlSoundPlayer::~SdlSoundPlayer() = default;
 
 void SdlSoundPlayer::Play(std::string_view file, SoundMode mode) {
   if (!output_) return;
   // Loaded afresh each time: the files are tiny, and a changed file is heard as it is now.
-  const std::optional<SoundSamples> sound = LoadWav(std::string(file));
+  const std::string name(file);
+  const std::optional<SoundSamples> sound = LoadWav(name);
   std::span<const std::int16_t> samples = sound ? *sound : DefaultTone();
+  if (sound) {
+    heard_.insert(name);
+  } else if (HasGone(name)) {
+    samples = {};
+    if (tell_ != nullptr && told_gone_.insert(name).second) tell_(SoundNotice::fileGone, name.c_str());
+  }
   // A synchronous sound holds the program up: one longer than any of the game's own is cut.
   if (mode == SoundMode::sync) samples = samples.first(std::min(samples.size(), kLongestSyncFrames));
   if (muted_) {
@@ -270,6 +278,15 @@ void SdlSoundPlayer::Play(std::string_view file, SoundMode mode) {
   }
   heard_until_ = steady_clock::now() + DurationOf(samples.size(), kSoundRate);
   if (mode == SoundMode::sync) output_->AwaitEnd();
+}
+
+bool SdlSoundPlayer::HasGone(const std::string& file) const {
+  std::error_code error;
+  if (std::filesystem::exists(file, error) || error) return false;
+  if (heard_.contains(file)) return true;
+  // The folder the game runs in has no path left once it has been deleted.
+  (void)std::filesystem::current_path(error);
+  return static_cast<bool>(error);
 }
 
 void SdlSoundPlayer::SetMuted(bool muted) {

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <span>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -43,7 +45,9 @@ class SdlAudioOutput final : public AudioOutput {
   static constexpr std::chrono::milliseconds kIdleBeforeClosing{5000};
 
   // Tries the configured audio driver, then SDL's silent "dummy" driver; nothing if both fail.
-  static std::unique_ptr<SdlAudioOutput> Open(std::chrono::milliseconds idle_before_closing = kIdleBeforeClosing);
+  // Why the configured one failed is told to `tell`, if there is one.
+  static std::unique_ptr<SdlAudioOutput> Open(SoundNoticeSink tell = nullptr,
+                                              std::chrono::milliseconds idle_before_closing = kIdleBeforeClosing);
   ~SdlAudioOutput() override;
   SdlAudioOutput(const SdlAudioOutput&) = delete;
   SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
@@ -68,10 +72,9 @@ class SdlAudioOutput final : public AudioOutput {
 
 class SdlSoundPlayer final : public SoundPlayer {
  public:
-  // Plays through the system's sound device; silent when there is none.
-  SdlSoundPlayer();
-  // Plays through `output`; a null output plays nothing and never waits.
-  explicit SdlSoundPlayer(std::unique_ptr<AudioOutput> output);
+  // Plays through `output`; a null output plays nothing and never waits. What the player should
+  // know of sound files gone is told to `tell`, if there is one.
+  explicit SdlSoundPlayer(std::unique_ptr<AudioOutput> output, SoundNoticeSink tell = nullptr);
   ~SdlSoundPlayer() override;
   SdlSoundPlayer(const SdlSoundPlayer&) = delete;
   SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
@@ -80,7 +83,14 @@ class SdlSoundPlayer final : public SoundPlayer {
   void SetMuted(bool muted) override;
 
  private:
+  // A file heard before, or in a folder that has been deleted, and missing now: nothing plays
+  // in its place, and the player is told once for each such file.
+  bool HasGone(const std::string& file) const;
+
   std::unique_ptr<AudioOutput> output_;
+  SoundNoticeSink tell_;
+  std::set<std::string> heard_;  // the files whose own sound has been played
+  std::set<std::string> told_gone_;
   bool muted_ = false;
   std::chrono::steady_clock::time_point heard_until_{};  // the end of the last sound started
 };

@@ -12,6 +12,14 @@ inline constexpr std::chrono::seconds kLongestSyncSound{5};
 // How long the short tone heard in place of a missing or unplayable file lasts.
 inline constexpr std::chrono::milliseconds kDefaultToneLength{150};
 
+// What the sound player has to tell the player, said by the game on the terminal in the player's
+// language (the player itself, in its module, has no translations).
+enum class SoundNotice {
+  outputUnavailable,  // the sound output cannot be opened; `detail` is SDL's reason
+  fileGone,           // a sound's file has gone from the game's folder; `detail` is its name
+};
+using SoundNoticeSink = void (*)(SoundNotice notice, const char* detail);
+
 enum class SoundMode {
   sync = 0,   // returns once the sound has ended; meanwhile the window paints and hears a close,
               // and the player's other clicks and keys are dropped

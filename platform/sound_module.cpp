@@ -18,6 +18,26 @@ std::filesystem::path SoundModuleBesideProgram() {
   return error ? std::filesystem::path(kSoundModuleName) : program.parent_path() / kSoundModuleName;
 }
 
+void SayOnTerminal(SoundNotice notice, const char* detail) {
+  const QString what = QString::fromLocal8Bit(detail);
+  QString line;
+  switch (notice) {
+    case SoundNotice::outputUnavailable:
+      //: Said once on the terminal when the sound output cannot be opened; %1 is SDL's own reason,
+      //: in English. The game goes on silent.
+      line = QCoreApplication::translate("Sound", "playing no sound: the sound output cannot be opened: %1").arg(what);
+      break;
+    case SoundNotice::fileGone:
+      //: Said on the terminal, once for each sound, when a sound's file has gone from the game's
+      //: folder while the game runs; %1 is the file's name
+      line = QCoreApplication::translate("Sound", "the sound \"%1\" has gone from the game's folder: playing nothing in its place")
+                 .arg(what);
+      break;
+  }
+  std::fputs(("brambix: " + line.toLocal8Bit() + '\n').constData(), stderr);
+  std::fflush(stderr);
+}
+
 std::unique_ptr<SoundPlayer> LoadSoundModule(const std::filesystem::path& path) {
   // The path's own bytes: Qt's library loader takes text, and a folder whose name is no valid
   // text would be lost on the way. Never unloaded: the player's code lives in it for as long as
@@ -35,7 +55,7 @@ std::unique_ptr<SoundPlayer> LoadSoundModule(const std::filesystem::path& path) 
     std::fputs(("brambix: " + line.toLocal8Bit() + '\n').constData(), stderr);
     return nullptr;
   }
-  return std::unique_ptr<SoundPlayer>(entry());
+  return std::unique_ptr<SoundPlayer>(entry(&SayOnTerminal));
 }
 
 }  // namespace brambix

@@ -10,9 +10,13 @@ namespace brambix {
 
 // The module's file name, looked for in the program's own folder.
 inline constexpr const char* kSoundModuleName = "brambix-sound.so";
-// The function the module exports: a new player, owned by the caller.
+// The function the module exports: a new player, owned by the caller, telling what the player
+// should know to the sink it is given.
 inline constexpr const char* kSoundModuleEntry = "BrambixMakeSoundPlayer";
-using SoundModuleEntry = SoundPlayer* (*)();
+using SoundModuleEntry = SoundPlayer* (*)(SoundNoticeSink tell);
+
+// Says the sound player's notice on standard error, one line in the player's language.
+void SayOnTerminal(SoundNotice notice, const char* detail);
 
 // Where the module stands: beside the running program's real file, whatever bytes its folder's
 // name is made of (a name that is no valid text is still a path).

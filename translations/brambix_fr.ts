@@ -73,12 +73,12 @@ Les options propres à Qt (-platform NOM, -display NOM, -style NOM, -reverse,
     <message>
         <source>The file &apos;%2&apos; of -%1 is missing or is no plain file that can be read.</source>
         <extracomment>%1 is the option without its dash (&quot;stylesheet&quot;), %2 the file as given</extracomment>
-        <translation>Le fichier « %2 » de -%1 est absent ou n’est pas un fichier ordinaire lisible.</translation>
+        <translation>Le fichier «&#xa0;%2&#xa0;» de -%1 est absent ou n’est pas un fichier ordinaire lisible.</translation>
     </message>
     <message>
         <source>The file &apos;%2&apos; of -%1 is larger than %3 KB.</source>
         <extracomment>%1 is the option without its dash (&quot;stylesheet&quot;), %2 the file as given, %3 a number</extracomment>
-        <translation>Le fichier « %2 » de -%1 dépasse %3 Ko.</translation>
+        <translation>Le fichier «&#xa0;%2&#xa0;» de -%1 dépasse %3&#xa0;Ko.</translation>
     </message>
 </context>
 <context>
@@ -406,6 +406,16 @@ The window&apos;s title</extracomment>
     <message>
         <source>no player in the module</source>
         <translation>aucun lecteur dans le module</translation>
+    </message>
+    <message>
+        <source>playing no sound: the sound output cannot be opened: %1</source>
+        <extracomment>Said once on the terminal when the sound output cannot be opened; %1 is SDL&apos;s own reason, in English. The game goes on silent.</extracomment>
+        <translation>pas de son : impossible d’ouvrir la sortie audio : %1</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; has gone from the game&apos;s folder: playing nothing in its place</source>
+        <extracomment>Said on the terminal, once for each sound, when a sound&apos;s file has gone from the game&apos;s folder while the game runs; %1 is the file&apos;s name</extracomment>
+        <translation>le son « %1 » a disparu du dossier du jeu : rien n’est joué à sa place</translation>
     </message>
 </context>
 <context>

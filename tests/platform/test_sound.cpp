@@ -96,7 +96,7 @@ class TestSound : public QObject {
     QElapsedTimer lifetime;
     lifetime.start();
     {
-      SdlSoundPlayer player(SdlAudioOutput::Open(idle_before_closing));
+      SdlSoundPlayer player(SdlAudioOutput::Open(nullptr, idle_before_closing));
       QCOMPARE(SDL_GetCurrentAudioDriver(), "disk");
       play(player);
     }
@@ -269,10 +269,16 @@ class TestSound : public QObject {
     QVERIFY(MillisecondsToPlay(silent, "mode.wav", SoundMode::sync) < 20);
   }
 
+  // A file is read as it is at each play; one heard before and gone now plays nothing in its
+  // place, said once; one never there plays the default tone.
   void eachPlayHearsTheFileAsItIsNow() {
+    static QStringList told;
+    told.clear();
     auto output = std::make_unique<RecordingOutput>();
     RecordingOutput& heard = *output;
-    SdlSoundPlayer player(std::move(output));
+    SdlSoundPlayer player(std::move(output), [](SoundNotice notice, const char* detail) {
+      told << QString("%1 %2").arg(int(notice)).arg(detail);
+    });
 
     // Same name, same size, likely the same modification time.
     WriteFile("changing.wav", LevelWav(50ms, 1000));
@@ -281,11 +287,16 @@ class TestSound : public QObject {
     player.Play("changing.wav", SoundMode::async);
     QFile::remove("changing.wav");
     player.Play("changing.wav", SoundMode::async);
+    player.Play("changing.wav", SoundMode::sync);
+    player.Play("never-there.wav", SoundMode::async);
 
-    QCOMPARE(heard.started.size(), 3u);
+    QCOMPARE(heard.started.size(), 5u);
     QCOMPARE(heard.started[0].front(), 1000);
     QCOMPARE(heard.started[1].front(), -1000);
-    QVERIFY(heard.started[2] == DefaultTone());
+    QVERIFY(heard.started[2].empty());
+    QVERIFY(heard.started[3].empty());
+    QVERIFY(heard.started[4] == DefaultTone());
+    QCOMPARE(told, QStringList{QString("%1 changing.wav").arg(int(SoundNotice::fileGone))});
   }
 
   void syncSoundIsHeardToItsEndBeforeReturning() {
@@ -377,13 +388,21 @@ class TestSound : public QObject {
     struct sigaction after_int{}, after_term{};
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
-    std::unique_ptr<SdlAudioOutput> output = SdlAudioOutput::Open();
+    static QStringList told;
+    told.clear();
+    std::unique_ptr<SdlAudioOutput> output = SdlAudioOutput::Open([](SoundNotice notice, const char* detail) {
+      told << QString("%1 %2").arg(int(notice)).arg(detail);
+    });
     sigaction(SIGINT, nullptr, &after_int);
     sigaction(SIGTERM, nullptr, &after_term);
     chosen.isNull() ? qunsetenv("SDL_AUDIODRIVER") : qputenv("SDL_AUDIODRIVER", chosen);
 
     QVERIFY(output);
     QCOMPARE(SDL_GetCurrentAudioDriver(), "dummy");
+    // Told once, with SDL's reason.
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.front().startsWith(QString("%1 ").arg(int(SoundNotice::outputUnavailable))) && told.front().size() > 10,
+             qPrintable(told.front()));
     QVERIFY(after_int.sa_handler == SIG_DFL);
     QVERIFY(after_term.sa_handler == SIG_DFL);
 

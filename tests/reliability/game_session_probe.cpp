@@ -26,6 +26,7 @@
 #include "game.h"
 #include "match_page.h"
 #include "sdl_sound.h"
+#include "sound_module.h"
 
 using namespace brambix;
 
@@ -55,7 +56,7 @@ class ReportingSound final : public SoundPlayer {
  public:
   ReportingSound() {
     // As the game's own player opens it: the configured driver, else the silent one, else none.
-    std::unique_ptr<SdlAudioOutput> device = SdlAudioOutput::Open();
+    std::unique_ptr<SdlAudioOutput> device = SdlAudioOutput::Open(&SayOnTerminal);
     const char* driver = device ? SDL_GetCurrentAudioDriver() : nullptr;
     std::printf("audio driver: %s\n", driver != nullptr ? driver : "none");
     std::fflush(stdout);

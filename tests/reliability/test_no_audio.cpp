@@ -2,6 +2,7 @@
 // to SDL's silent driver, plays every sound into it and ends normally, as quickly as with sound.
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +50,11 @@ class TestNoAudio : public QObject {
     for (const auto& [file, heard] : sounds) QVERIFY2(heard == "own sound", qPrintable(file + ": " + heard));
     QVERIFY2(run.elapsedMs <= kLongestSessionMs, qPrintable(run.Describe()));
     QVERIFY(!QDir(folder.filePath("no-such-folder")).exists());
+    // One line says why, in SDL's words.
+    static const QRegularExpression why(QStringLiteral("^brambix: playing no sound: the sound output cannot be opened: \\S.*$"),
+                                        QRegularExpression::MultilineOption);
+    QCOMPARE(run.err.count(QLatin1String("brambix:")), 1);
+    QVERIFY2(why.match(run.err).hasMatch(), qPrintable(run.Describe()));
   }
 };
 
