@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game's folder deleted under it at the menu: the pictures it read at start-up are kept, so a
 # whole game against the computer, begun by a digit key, still plays to its end with no message
-# box, and only the game's one window on the screen.
+# box, and only the game's one window on the screen; each sound gone is said once, and is silent.
 # Usage: deleted_folder.sh <test-name> <run-dir> <shot-dir>
 
 # shellcheck source=e2e_lib.sh source-path=SCRIPTDIR
@@ -39,5 +39,10 @@ done
 shot deleted-end
 ! region_is_blank "$SHOT_FILE" lblvictor1P || fail "no result once all ten boxes are open"
 [[ $(visible_titles) == "Versus CP!" ]] || fail "windows on the screen: $(visible_titles)"
-! grep -q 'brambix:' "$SHOT_DIR/game.log" || fail "the game said: $(cat "$SHOT_DIR/game.log")"
+# Of the folder's loss the game says only that the sounds have gone, once for each.
+said=$(grep 'brambix:' "$SHOT_DIR/game.log" || true)
+[[ -n $said ]] || fail "the game said nothing of the sounds gone"
+! grep -v '^brambix: the sound "[a-z_]*\.wav" has gone from the game.s folder: playing nothing in its place$' <<<"$said" ||
+  fail "the game said: $said"
+[[ -z $(sort <<<"$said" | uniq -d) ]] || fail "said more than once: $(sort <<<"$said" | uniq -d)"
 log "PASS"
