@@ -4,7 +4,7 @@
 //   bench_clicks <run folder> <clicks per screen>
 //
 // The screens run on Qt's offscreen platform with the real picture loader reading the game's
-// files from the run folder. The computer's one-second pause returns at once (its clock jumps
+// files from the run folder. The computer's one-second pause ends at once (its clock jumps
 // ahead) and sounds are silent, so what is timed is the game's own work: the handler, the
 // pictures it loads, and the drawing.
 
@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "figures.h"
 #include "match_page.h"
@@ -26,14 +28,37 @@ using bench::Clock;
 
 constexpr double kTargetP99Ms = 2.0;
 
-// A pause that never waits: each dispatch moves the clock on by the time asked for.
-class JumpingTime final : public brambix::MonotonicClock, public brambix::EventPump {
+// Time that never waits: each alarm rings as soon as it is asked to, the clock jumping to it.
+class JumpingTime final : public brambix::Timers {
  public:
   double Seconds() const override { return now_; }
-  void DispatchFor(double seconds) override { now_ += seconds; }
+  std::unique_ptr<brambix::Alarm> MakeAlarm(std::function<void()> ring) override {
+    return std::make_unique<JumpingAlarm>(*this, std::move(ring));
+  }
+  // Rings every alarm set, and those they set in turn.
+  void RingAll() {
+    while (!set_.empty()) {
+      auto [alarm, due] = set_.front();
+      set_.erase(set_.begin());
+      now_ = std::max(now_, due);
+      alarm->ring();
+    }
+  }
 
  private:
+  struct JumpingAlarm final : brambix::Alarm {
+    JumpingAlarm(JumpingTime& time, std::function<void()> ring) : time(time), ring(std::move(ring)) {}
+    ~JumpingAlarm() override { Cancel(); }
+    void Set(double seconds) override {
+      Cancel();
+      time.set_.push_back({this, time.now_ + seconds});
+    }
+    void Cancel() override { std::erase_if(time.set_, [this](const auto& set) { return set.first == this; }); }
+    JumpingTime& time;
+    std::function<void()> ring;
+  };
   double now_ = 1000.0;
+  std::vector<std::pair<JumpingAlarm*, double>> set_;
 };
 
 class SilentSound final : public brambix::SoundPlayer {
@@ -84,7 +109,7 @@ struct Timings {
   std::vector<double> repainted;
 };
 
-Timings ClickBoxes(brambix::MatchPage& window, int clicks) {
+Timings ClickBoxes(brambix::MatchPage& window, JumpingTime& time, int clicks) {
   window.Load();
   window.show();
   QApplication::processEvents();
@@ -102,6 +127,7 @@ Timings ClickBoxes(brambix::MatchPage& window, int clicks) {
     counter.paints = 0;
     const Clock::time_point clicked = Clock::now();
     Click(*window.Box(*box));
+    time.RingAll();  // the computer's answer, at once
     const Clock::time_point handled = Clock::now();
     window.repaint();
     const Clock::time_point painted = Clock::now();
@@ -148,15 +174,14 @@ int main(int argc, char** argv) {
     std::exit(1);
   });
   brambix::Lifetime lifetime;
-  brambix::TimedPause pause(time, time, lifetime);
   brambix::MixingSource source;
   brambix::Randomizer random(brambix::SystemTimeOfDay(), source);
-  brambix::Services services{sound, pictures, pause, random, lifetime};
+  brambix::Services services{sound, pictures, time, random, lifetime};
 
   brambix::TwoPlayerPage twoPlayer(services);
-  const Timings two = ClickBoxes(twoPlayer, clicks);
+  const Timings two = ClickBoxes(twoPlayer, time, clicks);
   brambix::VersusComputerPage versus(services);
-  const Timings one = ClickBoxes(versus, clicks);
+  const Timings one = ClickBoxes(versus, time, clicks);
 
   Report("Box click handled: \"1 on 1!\"", two.handled);
   Report("Box click handled: \"Versus CP!\" (with the computer's answer)", one.handled);

@@ -1,5 +1,6 @@
-// Processor time during the game's timed pauses: the real pause, its Qt event loop and the steady
-// clock, with a match window on the screen, as a share of one core; and how late each pause ends.
+// Processor time during the game's timed pauses: the real waits on Qt's precise timers, the event
+// loop and the steady clock, with a match window on the screen, as a share of one core; and how
+// late each pause ends.
 //
 //   bench_pause_cpu <run folder> <1-s pauses> <2-s pauses>
 //
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -43,7 +45,7 @@ double ProcessCpuSeconds() {
 
 struct Pause {
   double seconds;
-  brambix::PauseEnd end;
+  brambix::WaitEnd end;
 };
 
 struct Measured {
@@ -54,15 +56,21 @@ struct Measured {
 // Percent of one core used during each pause, and how late it ended; `before` runs, untimed,
 // before each. The pauses begin at different fractions of a second, as a player's clicks do: a
 // coarse timer's end is moved to a round fraction, so pauses begun in step would hide it.
-Measured MeasurePauses(brambix::TimedPause& pause, Pause what, int count, const std::function<void()>& before = {}) {
+Measured MeasurePauses(brambix::WaitStack& waits, Pause what, int count, const std::function<void()>& before = {}) {
   Measured measured;
   for (int i = 0; i < count; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(37 + (i * 373) % 1000));
     if (before) before();
+    QEventLoop loop;
     const double cpu = ProcessCpuSeconds();
     const Clock::time_point started = Clock::now();
-    if (!pause.Wait(what.seconds, what.end)) std::exit(1);
-    const double wall = bench::SecondsBetween(started, Clock::now());
+    Clock::time_point ended;
+    waits.Begin(what.seconds, what.end, [&] {
+      ended = Clock::now();
+      loop.quit();
+    });
+    loop.exec();
+    const double wall = bench::SecondsBetween(started, ended);
     const double used = ProcessCpuSeconds() - cpu;
     measured.cpuPercents.push_back(100.0 * used / wall);
     measured.lateMs.push_back(bench::Ms(wall - what.seconds));
@@ -103,20 +111,20 @@ int main(int argc, char** argv) {
   brambix::Lifetime lifetime;
   brambix::BmpFileLoader pictures;
   brambix::SystemServices system(silent, pictures, lifetime);
-  brambix::TimedPause& pause = system.Get().pause;
+  brambix::WaitStack pause(system.Get().timers, lifetime);
 
   brambix::VersusComputerPage window(system.Get());
   window.Load();
   window.show();
   // Let the window be mapped and drawn before anything is measured.
-  if (!pause.Wait(0.5)) return 1;
+  MeasurePauses(pause, {0.5, brambix::WaitEnd::atLeast}, 1);
 
   const Measured oneSecond =
-      MeasurePauses(pause, {brambix::VersusComputerPage::kComputerPause, brambix::PauseEnd::moreThan}, shortPauses);
-  const Measured twoSeconds = MeasurePauses(pause, {2.0, brambix::PauseEnd::atLeast}, longPauses);
+      MeasurePauses(pause, {brambix::VersusComputerPage::kComputerPause, brambix::WaitEnd::moreThan}, shortPauses);
+  const Measured twoSeconds = MeasurePauses(pause, {2.0, brambix::WaitEnd::atLeast}, longPauses);
 
   brambix::SdlSoundPlayer sound;
-  const Measured withSound = MeasurePauses(pause, {2.0, brambix::PauseEnd::atLeast}, longPauses,
+  const Measured withSound = MeasurePauses(pause, {2.0, brambix::WaitEnd::atLeast}, longPauses,
                                            [&sound] { sound.Play("start.wav", brambix::SoundMode::async); });
 
   Report("Processor time in the 1-s pause (computer's answer)", oneSecond.cpuPercents, true);

@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "pause.h"
+#include "clock.h"
 
 namespace brambix {
 

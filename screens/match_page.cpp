@@ -70,7 +70,8 @@ MatchPage::MatchPage(const FormSpec& form, const MatchRoles& roles, Opponent opp
       opponent_(opponent),
       match_(opponent, services.random),
       roles_(roles),
-      controls_(FindControls(*this, roles)) {
+      controls_(FindControls(*this, roles)),
+      answers_(services.timers, services.lifetime) {
   for (BoxId box : kAllBoxes) {
     // An open box is disabled, so this runs only for closed boxes.
     connect(Box(box), &QAbstractButton::clicked, this, [this, box] { PickBox(box); });
@@ -163,8 +164,6 @@ void MatchPage::keyPressEvent(QKeyEvent* event) {
     return;
   }
   event->accept();
-  // The box is found before it is clicked: the click may run the computer's pause, and a new
-  // deal made inside it puts another box at this place, which the key must not open too.
   const auto atPlace = std::find_if(kAllBoxes.begin(), kAllBoxes.end(),
                                     [&](BoxId box) { return PlaceOfCell(GameBoard().CellOf(box)) == *place; });
   if (atPlace == kAllBoxes.end()) return;
@@ -188,10 +187,9 @@ void MatchPage::PickBox(BoxId box) {
   const MatchStep step = match_.Pick(box);
   Show(step);
   if (!step.answerDue) return;
-  // Clicks are handled inside the pause; the match decides what its end brings, even if the
-  // window was left or a new game begun meanwhile.
-  if (!services_.pause.Wait(kComputerPause, PauseEnd::moreThan)) return;
-  Show(match_.EndPause());
+  // The page stays live meanwhile; the match decides what the answer brings, even if the page
+  // was left or a new game begun since.
+  answers_.Begin(kComputerPause, WaitEnd::moreThan, [this] { Show(match_.EndPause()); });
 }
 
 void MatchPage::Show(const MatchStep& step) {

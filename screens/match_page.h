@@ -13,6 +13,7 @@
 #include "match_layouts.h"
 #include "scoreboard.h"
 #include "services.h"
+#include "wait_stack.h"
 
 namespace brambix {
 
@@ -40,7 +41,7 @@ class MatchPage : public Page {
   // Tells a screen reader that `box` is open already, when a key meant to open it did nothing.
   void TellBoxAlreadyOpen(BoxId box);
 
-  // How long the computer takes to answer a pick, the window live meanwhile.
+  // How long the computer takes to answer a pick, the page live meanwhile.
   static constexpr double kComputerPause = 1.0;
 
  protected:
@@ -93,6 +94,8 @@ class MatchPage : public Page {
   Match match_;
   const MatchRoles& roles_;
   const Controls controls_;
+  // The computer's answers still to come, one for each scored pick; the latest pick's first.
+  WaitStack answers_;
 };
 
 // "1 on 1!": two players take turns at one mouse; every opening is scored.

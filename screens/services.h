@@ -1,17 +1,18 @@
 #pragma once
-// What the windows need from the outside world, gathered so tests can put in their own.
+// What the pages need from the outside world, gathered so tests can put in their own.
 
-#include "pause.h"
+#include "lifetime.h"
 #include "pictures.h"
 #include "random.h"
 #include "sound.h"
+#include "timers.h"
 
 namespace brambix {
 
 struct Services {
   SoundPlayer& sound;
   PictureLoader& pictures;
-  TimedPause& pause;
+  Timers& timers;
   Randomizer& random;
   Lifetime& lifetime;
 };

@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+#include "pause.h"
+
 #include "match_names.h"
 #include "shell_names.h"
 
@@ -61,7 +63,8 @@ QStringList WiringProblems(const std::vector<Route>& graph, const WindowLookup& 
   return problems;
 }
 
-Navigator::Navigator(Pages& windows, Services& services) : windows_(windows), services_(services) {
+Navigator::Navigator(Pages& windows, Services& services)
+    : windows_(windows), services_(services), waits_(services.timers, services.lifetime) {
   // A window or button the table names and no layout has is a programming error: stop now,
   // before anything is shown, rather than at the click that needs it.
   const QStringList problems = WiringProblems(NavigationGraph(), [&windows](std::string_view name) {
@@ -88,8 +91,9 @@ void Navigator::Wire(std::string_view name, Page& window) {
   }
 }
 
-void Navigator::Run(const std::vector<Step>& steps) {
-  for (const Step& step : steps) {
+void Navigator::Run(const std::vector<Step>& steps, std::size_t from) {
+  for (std::size_t next = from; next < steps.size(); ++next) {
+    const Step& step = steps[next];
     // Once the program is ending nothing more is shown or played.
     if (services_.lifetime.Ending()) return;
     switch (step.kind) {
@@ -101,8 +105,9 @@ void Navigator::Run(const std::vector<Step>& steps) {
         HandleEventsButInput();
         break;
       case StepKind::pause:
-        if (!services_.pause.Wait(step.seconds)) return;
-        break;
+        // The rest of the route waits for the event loop to end the pause.
+        waits_.Begin(step.seconds, WaitEnd::atLeast, [this, &steps, next] { Run(steps, next + 1); });
+        return;
       case StepKind::show: windows_.Show(step.target); break;
       case StepKind::hide: windows_.Hide(step.target); break;
       case StepKind::endProgram: services_.lifetime.EndProgram(); break;

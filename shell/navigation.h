@@ -10,6 +10,7 @@
 
 #include "services.h"
 #include "pages.h"
+#include "wait_stack.h"
 
 namespace brambix {
 
@@ -50,10 +51,12 @@ class Navigator {
   void Wire(std::string_view name, Page& window);
 
  private:
-  void Run(const std::vector<Step>& steps);
+  // Runs the steps from `from` on; a pause holds the rest until it is over.
+  void Run(const std::vector<Step>& steps, std::size_t from = 0);
 
   Pages& windows_;
   Services& services_;
+  WaitStack waits_;
 };
 
 }  // namespace brambix

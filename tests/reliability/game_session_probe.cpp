@@ -89,10 +89,11 @@ struct Stuck : std::runtime_error {
 // The player's side of the session: clicks on controls found by their names.
 class SessionScript {
  public:
-  explicit SessionScript(Game& game) : game_(game) {}
+  SessionScript(Game& game, testing::FakeTime& time) : game_(game), time_(time) {}
 
   void Play() {
     game_.Start();  // both splash windows, then the menu
+    time_.Run();
     PlayMatch("cmd1P", "Frm1P", "1P");
     PlayMatch("cmd2P", "Frm2P", "2P");
     Click("Frmmenu", "cmdexit");
@@ -115,6 +116,7 @@ class SessionScript {
     if (match == nullptr) throw Stuck(std::string(screen) + " is no match window");
     for (BoxId box : kAllBoxes) {
       if (!match->GameBoard().IsOpen(box)) QTest::mouseClick(match->Box(box), Qt::LeftButton);
+      time_.Run();
     }
     if (!match->GameBoard().AllOpen()) throw Stuck(std::string(screen) + ": a box is still closed");
   }
@@ -125,6 +127,7 @@ class SessionScript {
       throw Stuck(std::string(window) + ": no visible " + std::string(button));
     }
     QTest::mouseClick(control, Qt::LeftButton);
+    time_.Run();
   }
 
   Page& VisiblePage(std::string_view name) {
@@ -134,6 +137,7 @@ class SessionScript {
   }
 
   Game& game_;
+  testing::FakeTime& time_;
 };
 
 // Stands in for the player at a message box: reads it aloud and presses its button.
@@ -166,15 +170,14 @@ int main(int argc, char** argv) {
   // here each sound is played in turn, so that every one of them is heard and reported.
   ReportingSound sound;
   testing::FakeTime time;
-  TimedPause pause(time, time, lifetime);
   MixingSource source;
   Randomizer random(SystemTimeOfDay(), source);
-  Services services{sound, pictures, pause, random, lifetime};
+  Services services{sound, pictures, time, random, lifetime};
   Game game(services);
 
   QTimer::singleShot(0, &app, [&] {
     try {
-      SessionScript(game).Play();
+      SessionScript(game, time).Play();
     } catch (const Stuck& stuck) {
       std::fprintf(stderr, "session stuck: %s\n", stuck.what());
       QCoreApplication::exit(3);

@@ -87,12 +87,14 @@ class RandomPlayer {
   // Returns an empty string, or what went wrong.
   QString Play() {
     game_.Start();
+    fake_.time.Run();
     if (QString problem = Check(); !problem.isEmpty()) return problem;
     for (int event = 0; event < kEventsPerSequence && !fake_.lifetime.Ending(); ++event) {
       ++stats.events;
       ScheduleClicksInsideLaterPauses();
       resetClicked_ = {};
       ClickSomewhere();
+      fake_.time.Run();
       if (fake_.lifetime.Ending()) break;
       if (QString problem = Check(); !problem.isEmpty()) return QString("event %1: %2").arg(event).arg(problem);
     }
@@ -136,10 +138,8 @@ class RandomPlayer {
     }
     NoteButton(window, target);
     if (dynamic_cast<BoxButton*>(target) != nullptr && dynamic_cast<MatchPage*>(window) != nullptr) ++stats.boxClicks;
-    if (depth_ > 0) ++stats.clicksInPauses;
-    ++depth_;
+    if (fake_.time.Running()) ++stats.clicksInPauses;
     QTest::mouseClick(target, Qt::LeftButton, {}, where);
-    --depth_;
   }
 
   void NoteButton(Page* window, QWidget* target) {
@@ -222,7 +222,6 @@ class RandomPlayer {
   Game game_;
   std::array<ScreenRecord, 2> records_;
   std::array<bool, 2> resetClicked_{};
-  int depth_ = 0;
 };
 
 }  // namespace
@@ -244,7 +243,7 @@ class RandomPlayTest : public QObject {
       const QString problem = player.Play();
       QVERIFY2(problem.isEmpty(), qPrintable(QString("seed %1, %2").arg(seed).arg(problem)));
     }
-    qInfo("%d events, %d box clicks, %d clicks inside handlers, %d checks at a game's end", stats.events,
+    qInfo("%d events, %d box clicks, %d clicks while a pause runs, %d checks at a game's end", stats.events,
           stats.boxClicks, stats.clicksInPauses, stats.finishedChecks);
     if (seeds.size() == 1) return;
     // The run reaches what it is for: the seeds are fixed, so these stand near half of what they

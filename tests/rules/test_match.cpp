@@ -241,6 +241,18 @@ class MatchTest : public QObject {
                        "second star 5/0 | 3:3, turn first, 2 open",
                        "nothing | 3:3, turn first, 2 open"};
 
+    // The second pick's answer opens its game; a new game begun after it, and before the first
+    // pause ends, is then opened by the first pause's answer: the computer's last opening was in
+    // the game before.
+    QTest::newRow("pick, Again, pick, its answer, Again: the first pause's end opens the newest game")
+        << computer << QStringList{} << QStringList{"pick smile1", "again", "pick POW", "end star", "again", "end eye"}
+        << QStringList{"first smile1 1/0 (answer due) | 1:0, turn second, 1 open",
+                       "new game | 0:0, turn first, 0 open, totals 0:0",
+                       "first POW 3/-2 (answer due) | 3:-2, turn second, 1 open",
+                       "second star 5/0 | 3:3, turn first, 2 open",
+                       "new game | 0:0, turn first, 0 open, totals 0:0",
+                       "second eye -2/0 | 0:-2, turn first, 1 open"};
+
     // After a Reset in the pause, a pick and the boxes opened in its pause leave one box closed;
     // the next scored pick opens it, and its answer finds nothing to open.
     QTest::newRow("a scored pick of the last box")

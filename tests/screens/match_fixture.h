@@ -8,6 +8,7 @@
 #include <QTest>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -183,6 +184,19 @@ class MatchFixture {
     window->Load();
     window->show();
     return window;
+  }
+
+  // A player's click or key, then the time it takes for what it began (the computer's answer) to
+  // end. Inside a scheduled action only the click: the time is running already.
+  void Click(QWidget* control) { Settled([&] { testing::Click(control); }); }
+  void Click(const MatchPage& window, BoxId box) { Settled([&] { testing::Click(window, box); }); }
+  void PressKey(const MatchPage& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    Settled([&] { testing::PressKey(window, key, modifiers); });
+  }
+  void PressKeyOf(const MatchPage& window, BoxId box) { Settled([&] { testing::PressKeyOf(window, box); }); }
+  void Settled(const std::function<void()>& input) {
+    input();
+    fake.time.Run();
   }
 
   // The openings of a game in order, Player 1's first. On the versus-computer screen every

@@ -1,5 +1,6 @@
 // Frm1P: the player's pick, the second of "CPU" with the window live, the computer's answer, and
-// every kind of click made inside that second. Clicks inside the pause are scheduled on fake time.
+// every kind of click made inside that second. Clicks inside the pause are scheduled on fake time,
+// which each pick then runs until nothing waits any more.
 
 #include <QTest>
 #include <functional>
@@ -22,10 +23,9 @@ class ComputerTurn : public MatchFixture {
  public:
   std::unique_ptr<MatchPage> window = Open(Screen::versusComputer);
 
-  // Runs `action` `delay` seconds of fake time into the pick made next, inside whichever pause
-  // reaches that moment.
+  // Runs `action` `delay` seconds of fake time into the pick made next, while its pause runs.
   void At(double delay, std::function<void()> action) { fake.time.After(delay, std::move(action)); }
-  // The player's click on a box, timed from its start.
+  // The player's click on a box, timed from its start, and the time it takes to be answered.
   void Pick(BoxId box, bool byKey = false) {
     pickStart_ = Now();
     if (byKey) {
@@ -140,9 +140,9 @@ class ComputerTurnTest : public QObject {
     for (BoxId box : clicked) {
       f.At(at, [&f, box, byKey] {
         if (byKey) {
-          PressKeyOf(*f.window, box);
+          f.PressKeyOf(*f.window, box);
         } else {
-          Click(*f.window, box);
+          f.Click(*f.window, box);
         }
       });
       at += 0.2;
@@ -168,7 +168,7 @@ class ComputerTurnTest : public QObject {
     const std::uint64_t draws = f.fake.random.DrawCount();
     QStringList afterLastBox;
     f.At(0.5, [&] {
-      Click(*f.window, BoxId::smile2);
+      f.Click(*f.window, BoxId::smile2);
       afterLastBox = Snapshot(*f.window);
     });
 
@@ -190,23 +190,24 @@ class ComputerTurnTest : public QObject {
     ComputerTurn f;
     f.At(0.3, [&] {
       f.ScriptDeal(kSecondDeal);
-      Click(ResetButton(*f.window));
+      f.Click(ResetButton(*f.window));
     });
     f.At(0.5, [&] {
       f.ScriptComputer({BoxId::skull});
-      Click(*f.window, BoxId::POW);
-      Click(*f.window, BoxId::eye);
+      f.Click(*f.window, BoxId::POW);
     });
     f.At(1.0, [&] {
       for (BoxId box : {BoxId::star, BoxId::goomba1, BoxId::goomba2, BoxId::goomba3, BoxId::smile1, BoxId::smile2,
                         BoxId::smile3}) {
-        Click(*f.window, box);
+        f.Click(*f.window, box);
       }
     });
-    QStringList lastPause;
-    f.At(2.0, [&] { lastPause = Snapshot(*f.window); });
 
     f.Pick(BoxId::smile1);
+    // The POW answered, both pauses are over: the eye, the last closed box, is a pick of its own.
+    QStringList lastPause;
+    f.At(0.5, [&] { lastPause = Snapshot(*f.window); });
+    f.Click(*f.window, BoxId::eye);
 
     const QString all = OpenLine(kEveryBox);
     QCOMPARE(lastPause, (QStringList{"CPU", "1", "-5", "0", "0", "", all, "reveal: Eye.bmp"}));
@@ -298,14 +299,14 @@ class ComputerTurnTest : public QObject {
     QStringList gameEnded, newGame;
     if (endFirst) {
       f.At(0.3, [&] {
-        Click(*f.window, BoxId::smile2);
+        f.Click(*f.window, BoxId::smile2);
         gameEnded = Shown(*f.window);
       });
     }
     f.At(0.6, [&] {
       f.ScriptDeal(kSecondDeal);
       f.ScriptComputer({computer});
-      Click(button == "again" ? AgainButton(*f.window) : ResetButton(*f.window));
+      f.Click(button == "again" ? AgainButton(*f.window) : ResetButton(*f.window));
       newGame = Snapshot(*f.window);
     });
 
@@ -326,22 +327,24 @@ class ComputerTurnTest : public QObject {
     ComputerTurn f;
     f.At(0.3, [&] {
       f.ScriptDeal(kSecondDeal);
-      Click(ResetButton(*f.window));
+      f.Click(ResetButton(*f.window));
     });
-    QStringList innerPause, afterInnerPick;
-    double innerPickDone = 0;
+    QStringList innerPause;
     f.At(0.5, [&] {
       f.ScriptComputer({BoxId::star});
-      Click(*f.window, BoxId::POW);
-      innerPickDone = f.Elapsed();
-      afterInnerPick = Snapshot(*f.window);
+      f.Click(*f.window, BoxId::POW);
     });
     f.At(1.2, [&] { innerPause = Snapshot(*f.window); });
+    // The star is the computer's only answer: when it is shown, the inner pick is done.
+    double innerPickDone = 0;
+    f.fake.pictures.onLoad = [&](const QString& file) {
+      if (file == "Star.bmp") innerPickDone = f.Elapsed();
+    };
 
     f.Pick(BoxId::smile1);
 
+    const QStringList afterInnerPick{"Player 1", "3", "3", "0", "0", "", "open: star POW", "reveal: Star.bmp"};
     QCOMPARE(innerPause, (QStringList{"CPU", "3", "-2", "0", "0", "", "open: POW", "reveal: POW.bmp"}));
-    QCOMPARE(afterInnerPick, (QStringList{"Player 1", "3", "3", "0", "0", "", "open: star POW", "reveal: Star.bmp"}));
     QVERIFY2(innerPickDone > 1.5 && innerPickDone < 1.51, qPrintable(QString::number(innerPickDone)));
     QCOMPARE(f.Elapsed(), innerPickDone);  // the first pause was long over
     QCOMPARE(Snapshot(*f.window), afterInnerPick);
@@ -370,9 +373,9 @@ class ComputerTurnTest : public QObject {
     if (nested) {
       f.At(0.3, [&] {
         f.ScriptDeal(kSecondDeal);
-        Click(ResetButton(*f.window));
+        f.Click(ResetButton(*f.window));
       });
-      f.At(0.5, [&] { Click(*f.window, BoxId::POW); });
+      f.At(0.5, [&] { f.Click(*f.window, BoxId::POW); });
     }
     qsizetype loadsAtEnd = -1;
     f.At(0.8, [&] {

@@ -133,7 +133,7 @@ class KeysAndSpeechTest : public QObject {
     const BoxId answer = opened == BoxId::goomba3 ? BoxId::goomba2 : BoxId::goomba3;
     if (screen == Screen::versusComputer) f.ScriptComputer({answer});
 
-    PressKey(*window, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    f.PressKey(*window, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
 
     QCOMPARE(f.Sounds(), QStringList{ToQString(InfoOf(ItemOf(opened)).sound)});
     QVERIFY(window->GameBoard().IsOpen(opened));
@@ -146,7 +146,7 @@ class KeysAndSpeechTest : public QObject {
     const QStringList before = Snapshot(*window);
     Settle();
     HeardAnnouncements heard;
-    PressKey(*window, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    f.PressKey(*window, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
     QCOMPARE(Snapshot(*window), before);
     QCOMPARE(f.Sounds().size(), 1);
     QTRY_COMPARE(heard.Texts(), QStringList{QString("Box %1 is already open.").arg(place)});
@@ -168,7 +168,7 @@ class KeysAndSpeechTest : public QObject {
       MatchFixture f;
       std::unique_ptr<MatchPage> window = f.Open(screen);
       const QStringList before = State(*window);
-      PressKey(*window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+      f.PressKey(*window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
       QCOMPARE(State(*window), before);
       QVERIFY(f.Sounds().isEmpty());
     }
@@ -212,7 +212,7 @@ class KeysAndSpeechTest : public QObject {
     }
 
     f.ScriptComputer({BoxId::skull});
-    Click(*window, BoxId::star);  // the star stands on cell 10: place 10
+    f.Click(*window, BoxId::star);  // the star stands on cell 10: place 10
     QCOMPARE(window->Label(c.score[0])->accessibleDescription(), QString("5"));
     QCOMPARE(AccessibleName(BoxImage(*window, BoxId::star)), QString("Box 10, open"));
     QCOMPARE(AccessibleName(window->Label(c.turn)), turnAfterPick);
@@ -221,7 +221,7 @@ class KeysAndSpeechTest : public QObject {
     // A new deal names the boxes by their new places, all closed again, and the reveal area as
     // empty again.
     f.ScriptDeal(kSecondDeal);
-    Click(ResetButton(*window));
+    f.Click(ResetButton(*window));
     QCOMPARE(BoxNames(*window), closed);
     QCOMPARE(BoxNamesInTreeOrder(*window), closed);
     QCOMPARE(AccessibleName(BoxImage(*window, BoxId::POW)), QString("Box 1, closed"));
@@ -236,7 +236,7 @@ class KeysAndSpeechTest : public QObject {
     MatchFixture f;
     std::unique_ptr<MatchPage> window = f.Open(Screen::twoPlayer);
     for (BoxId box : kFirstWinsGame) {
-      Click(*window, box);
+      f.Click(*window, box);
       Settle();
     }
     QCOMPARE(heard.Texts(), (QStringList{
@@ -263,12 +263,12 @@ class KeysAndSpeechTest : public QObject {
     std::unique_ptr<MatchPage> window = f.Open(Screen::versusComputer);
     f.ScriptComputer({BoxId::star});
     QStringList inPause;
-    f.fake.time.After(0.3, [&] { PressKeyOf(*window, BoxId::eye); });
+    f.fake.time.After(0.3, [&] { f.PressKeyOf(*window, BoxId::eye); });
     f.fake.time.After(0.6, [&] {
       Settle();
       inPause = heard.Texts();
     });
-    Click(*window, BoxId::smile1);  // the smile on cell 6: place 8
+    f.Click(*window, BoxId::smile1);  // the smile on cell 6: place 8
     Settle();
     QCOMPARE(inPause, (QStringList{"Player 1 opens box 8: Smile. Player 1: 1, CPU: 0.",
                                    "Player 1 opens box 2: Eye, for no points. Player 1: 1, CPU: 0."}));
@@ -293,7 +293,7 @@ class KeysAndSpeechTest : public QObject {
     for (qsizetype i = 0; i < kFirstWinsGame.size(); ++i) {
       if (versus && i % 2 == 1) continue;
       if (versus) f.ScriptComputer({kFirstWinsGame[i + 1]});
-      Click(*window, kFirstWinsGame[i]);
+      f.Click(*window, kFirstWinsGame[i]);
       Settle();
     }
 
@@ -320,15 +320,15 @@ class KeysAndSpeechTest : public QObject {
 
     // A box opened while the computer's answer is pending is told by a sentence of its own.
     f.ScriptDeal(kSecondDeal);
-    Click(ResetButton(*window));
+    f.Click(ResetButton(*window));
     f.ScriptComputer({BoxId::star});
     f.fake.time.After(0.3, [&] {
       Settle();
-      Click(*window, BoxId::goomba2);  // on cell 5: place 3
+      f.Click(*window, BoxId::goomba2);  // on cell 5: place 3
       Settle();
     });
     heard.Take();
-    Click(*window, BoxId::smile1);
+    f.Click(*window, BoxId::smile1);
     QCOMPARE(heard.Texts().value(1), (speech + "%1 opens box %2: %3, for no points. %4: %5, %6: %7.]")
                                          .arg(player1, "3", speech + "Goomba]", player1, "1", player2, "0"));
     // The computer's answer names it by its name in a sentence, not by its label's text.
@@ -347,7 +347,7 @@ class KeysAndSpeechTest : public QObject {
       Settle();
       window->hide();
     });
-    Click(*window, BoxId::smile1);
+    f.Click(*window, BoxId::smile1);
     Settle();
     QCOMPARE(heard.Texts(), QStringList{"Player 1 opens box 8: Smile. Player 1: 1, CPU: 0."});
   }

@@ -119,7 +119,7 @@ class MatchScreensTest : public QObject {
       atSound << Reveal(*window)->PictureFile() << OpenBoxes(*window).join(' ') << f.fake.pictures.loads.join(' ');
     };
 
-    Click(*window, box);
+    f.Click(*window, box);
 
     // Nothing was on screen yet and no picture loaded when the sound started.
     QCOMPARE(atSound, (QStringList{revealBefore, OpenLine(before).mid(6), ""}));
@@ -129,7 +129,7 @@ class MatchScreensTest : public QObject {
 
     // The open box ignores a second click.
     const QStringList state = State(*window);
-    Click(*window, box);
+    f.Click(*window, box);
     QCOMPARE(State(*window), state);
     QCOMPARE(f.Sounds().size(), 1);
   }
@@ -176,14 +176,14 @@ class MatchScreensTest : public QObject {
     // A finished game: no box reacts any more.
     const QStringList state = State(*window);
     const qsizetype sounds = f.Sounds().size();
-    for (BoxId box : kAllBoxes) Click(*window, box);
+    for (BoxId box : kAllBoxes) f.Click(*window, box);
     QCOMPARE(State(*window), state);
     QCOMPARE(f.Sounds().size(), sounds);
 
     // "Again?" has the focus: Return plays again and keeps the totals.
     QCOMPARE(window->focusWidget(), AgainButton(*window));
     f.ScriptDeal(kSecondDeal);
-    PressKey(*window, Qt::Key_Return);
+    f.PressKey(*window, Qt::Key_Return);
     QCOMPARE(Shown(*window), (QStringList{"Player 1", "0", "0", shown[3], shown[4], ""}));
     QCOMPARE(BoxPlaces(*window), PlacesOf(kSecondDeal));
   }
@@ -201,14 +201,14 @@ class MatchScreensTest : public QObject {
     for (const Openings& game : {kFirstWinsGame, kSecondWinsGame, kFirstWinsGame, kTieGame}) {
       if (!AgainButton(*window)->isHidden()) {
         f.ScriptDeal(kSecondDeal);
-        Click(AgainButton(*window));
+        f.Click(AgainButton(*window));
       }
       f.Play(*window, game);
       totals << Shown(*window).mid(3, 2).join(':');
     }
     QCOMPARE(totals, (QStringList{"1:0", "1:1", "2:1", "2:1"}));
     f.ScriptDeal(kFirstDeal);
-    Click(ResetButton(*window));
+    f.Click(ResetButton(*window));
     QCOMPARE(Shown(*window), (QStringList{"Player 1", "0", "0", "0", "0", ""}));
     QVERIFY(f.DrewAsScripted());
   }
@@ -237,7 +237,7 @@ class MatchScreensTest : public QObject {
     for (qsizetype i = 0; i < games.size(); ++i) {
       if (i > 0) {
         f.ScriptDeal(kFirstDeal);
-        Click(AgainButton(*window));
+        f.Click(AgainButton(*window));
       }
       f.Play(*window, games[i]);
     }
@@ -245,7 +245,7 @@ class MatchScreensTest : public QObject {
     f.fake.pictures.loads.clear();
     f.ScriptDeal(kSecondDeal);
 
-    Click(ButtonByName(*window, button));
+    f.Click(ButtonByName(*window, button));
 
     QCOMPARE(Snapshot(*window),
              (QStringList{"Player 1", "0", "0", totals[0], totals[1], "", "open: ", "reveal: null.bmp"}));
@@ -295,7 +295,7 @@ class MatchScreensTest : public QObject {
     const double now = f.Now();
 
     if (targets.contains(target)) {
-      Click(targets.at(target));
+      f.Click(targets.at(target));
     } else {
       QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(440, 20));
     }
@@ -329,7 +329,7 @@ class MatchScreensTest : public QObject {
     const QStringList otherShown = Shown(other);
     f.ScriptDeal(kSecondDeal);
 
-    Click(ButtonByName(clicked, button));
+    f.Click(ButtonByName(clicked, button));
 
     QCOMPARE(Shown(clicked).first(3), (QStringList{"Player 1", "0", "0"}));
     QCOMPARE(State(other), otherState);

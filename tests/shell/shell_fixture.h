@@ -102,11 +102,13 @@ class ShellFixture {
       if (key.isEmpty()) return Problem("no key " + control);
       QWidget* focused = window->focusWidget();
       QTest::keyClick(focused != nullptr ? focused : window, key[0].key(), key[0].keyboardModifiers());
+      fake.time.Run();
       return CheckOneVisible("after " + control + " on " + window->objectName());
     }
     QWidget* widget = VisibleControl(control);
     if (widget == nullptr) return false;
     QTest::mouseClick(widget, Qt::LeftButton);
+    fake.time.Run();
     return CheckOneVisible("after " + window->objectName() + "." + control);
   }
 
@@ -135,6 +137,7 @@ class ShellFixture {
     SendMouse(target, QEvent::MouseButtonRelease, global, start + apart + 50);
     // QTest's own clicks come later than these.
     QTest::lastMouseTimestamp = start + apart + 1000;
+    fake.time.Run();
     return CheckOneVisible("after a double click on " + control);
   }
 
@@ -148,7 +151,8 @@ class ShellFixture {
 
   // Steps, in order: "start" starts the game and returns with the menu up, "close" closes the
   // visible window by its frame, "at 1.5 cmdyes" schedules a step 1.5 s of fake time from now
-  // (it runs inside whichever pause reaches that moment), anything else is a control to click.
+  // (it runs if something waits until that moment), anything else is a control to click. After
+  // each, fake time runs until nothing waits any more.
   [[nodiscard]] bool Play(const QStringList& steps) {
     for (const QString& step : steps) {
       if (step.startsWith("at ")) {
@@ -156,6 +160,7 @@ class ShellFixture {
         fake.time.After(step.section(' ', 1, 1).toDouble(), [this, action] { (void)Play({action}); });
       } else if (step == "start") {
         game.Start();
+        fake.time.Run();
         if (!CheckOneVisible("after the start")) return false;
       } else if (step == "close") {
         if (!CloseVisible()) return false;

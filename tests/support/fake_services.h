@@ -30,11 +30,10 @@ struct FakeServices {
   RecordingSound sound;
   MemoryPictures pictures;
   Lifetime lifetime;
-  TimedPause pause{time, time, lifetime};
   ScriptedThenMixingSource source;
   double timeOfDay = 43200.0;
   Randomizer random{[this] { return timeOfDay; }, source};
-  Services services{sound, pictures, pause, random, lifetime};
+  Services services{sound, pictures, time, random, lifetime};
 };
 
 }  // namespace brambix::testing

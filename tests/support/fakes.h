@@ -1,66 +1,129 @@
 #pragma once
-// Stand-ins for the outside world: a clock that moves only when a pause lets it, scripted events
-// inside pauses, a sound sink that records, pictures that never touch the disk. The chance of
-// the game and all of these together, for the windows, are in fake_services.h.
+// Stand-ins for the outside world: a clock and its alarms that move only when a test runs them,
+// scripted events at moments of that time, a sound sink that records, pictures that never touch
+// the disk. The chance of the game and all of these together, for the windows, are in
+// fake_services.h.
 
 #include <QCoreApplication>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <memory>
 #include <functional>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "pause.h"
+#include "timers.h"
 #include "pictures.h"
 #include "sound.h"
 
 namespace brambix::testing {
 
-// Fake monotonic time plus an event pump: a pause advances the time instead of sleeping, and
-// runs the actions scheduled for the moments it passes, nested inside the pause as real clicks
-// would be.
-class FakeTime final : public MonotonicClock, public EventPump {
+// Fake monotonic time and its alarms: time passes only when a test runs it, straight to the next
+// alarm or scheduled action, and the window events due are handled before each, as the program's
+// event loop would.
+class FakeTime final : public Timers {
  public:
   explicit FakeTime(double start = 1000.0) : now_(start) {}
+  ~FakeTime() override { for (FakeAlarm* alarm : alarms_) alarm->time_ = nullptr; }
+  FakeTime(const FakeTime&) = delete;
+  FakeTime& operator=(const FakeTime&) = delete;
 
   double Seconds() const override { return now_; }
   void Advance(double seconds) { now_ += seconds; }
 
-  // Runs `action` once a pause reaches `delay` seconds from now.
-  void After(double delay, std::function<void()> action) { actions_.push_back({now_ + delay, std::move(action)}); }
-
-  void DispatchFor(double seconds) override {
-    ++dispatches_;
-    QCoreApplication::processEvents();
-    const double until = now_ + seconds;
-    auto due = actions_.end();
-    for (auto it = actions_.begin(); it != actions_.end(); ++it) {
-      if (it->at <= until && (due == actions_.end() || it->at < due->at)) due = it;
-    }
-    if (due == actions_.end()) {
-      now_ = until;
-      return;
-    }
-    now_ = std::max(now_, due->at);
-    auto action = std::move(due->action);
-    actions_.erase(due);
-    action();  // may start a pause of its own
+  std::unique_ptr<Alarm> MakeAlarm(std::function<void()> ring) override {
+    return std::make_unique<FakeAlarm>(*this, std::move(ring));
   }
 
+  // Runs `action` once the time runs to `delay` seconds from now.
+  void After(double delay, std::function<void()> action) { actions_.push_back({now_ + delay, std::move(action)}); }
+
+  // Lets time pass while anything waits: handles the events due, then rings the next alarm or
+  // runs the next action, in the order of their times, until no alarm is set. Called while it
+  // runs (by a click inside an action), it returns at once: the running one goes on.
+  void Run() {
+    if (running_) return;
+    running_ = true;
+    for (int turn = 0; turn < kMostTurns; ++turn) {
+      Dispatch();
+      FakeAlarm* alarm = NextAlarm();
+      if (alarm == nullptr) break;
+      auto action = NextAction();
+      if (action != actions_.end() && action->at <= alarm->due_) {
+        now_ = std::max(now_, action->at);
+        auto run = std::move(action->action);
+        actions_.erase(action);
+        run();
+      } else {
+        now_ = std::max(now_, alarm->due_);
+        alarm->set_ = false;
+        alarm->ring_();
+      }
+    }
+    Dispatch();
+    running_ = false;
+  }
+  bool Running() const { return running_; }
+
+  // How many times the events due were handled, and whether an action is still to run.
   int Dispatches() const { return dispatches_; }
   bool Pending() const { return !actions_.empty(); }
+  // Every alarm set for longer rings this much before its time, as a real timer may by the clock.
+  double earlyBy = 0;
 
  private:
+  static constexpr int kMostTurns = 100000;  // a wait that never ends fails, it does not hang
+
+  class FakeAlarm final : public Alarm {
+   public:
+    FakeAlarm(FakeTime& time, std::function<void()> ring) : time_(&time), ring_(std::move(ring)) {
+      time.alarms_.push_back(this);
+    }
+    ~FakeAlarm() override {
+      if (time_ != nullptr) std::erase(time_->alarms_, this);
+    }
+    void Set(double seconds) override {
+      if (time_ == nullptr) return;
+      due_ = time_->now_ + (seconds > time_->earlyBy ? seconds - time_->earlyBy : seconds);
+      set_ = true;
+    }
+    void Cancel() override { set_ = false; }
+
+    FakeTime* time_;
+    std::function<void()> ring_;
+    double due_ = 0;
+    bool set_ = false;
+  };
   struct Scheduled {
     double at;
     std::function<void()> action;
   };
+
+  void Dispatch() {
+    ++dispatches_;
+    QCoreApplication::processEvents();
+  }
+  FakeAlarm* NextAlarm() const {
+    FakeAlarm* next = nullptr;
+    for (FakeAlarm* alarm : alarms_) {
+      if (alarm->set_ && (next == nullptr || alarm->due_ < next->due_)) next = alarm;
+    }
+    return next;
+  }
+  std::vector<Scheduled>::iterator NextAction() {
+    return std::min_element(actions_.begin(), actions_.end(),
+                            [](const Scheduled& a, const Scheduled& b) { return a.at < b.at; });
+  }
+
   double now_;
+  std::vector<FakeAlarm*> alarms_;
   std::vector<Scheduled> actions_;
   int dispatches_ = 0;
+  bool running_ = false;
 };
 
 struct PlayedSound {
@@ -87,12 +150,15 @@ class MemoryPictures final : public PictureLoader {
  public:
   QPixmap Load(const QString& file) override {
     loads << file;
+    if (onLoad) onLoad(file);
     const bool box = file == QLatin1String("block.bmp") || file == QLatin1String("nblock.bmp");
     QPixmap picture(box ? QSize(16, 16) : QSize(49, 49));
     picture.fill(box ? Qt::darkYellow : Qt::white);
     return picture;
   }
   QStringList loads;
+  // Runs as each picture is loaded, so a test can tell when something was shown.
+  std::function<void(const QString&)> onLoad;
 };
 
 }  // namespace brambix::testing
