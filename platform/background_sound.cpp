@@ -33,6 +33,9 @@ std::chrono::nanoseconds SynchronousSoundLength(std::string_view file) {
 BackgroundSoundPlayer::BackgroundSoundPlayer(MakePlayer makePlayer, std::unique_ptr<SoundWait> wait,
                                              SoundLength lengthOf)
     : wait_(wait ? std::move(wait) : std::make_unique<BlockingSoundWait>()), lengthOf_(std::move(lengthOf)) {
+  limit_.setSingleShot(true);
+  limit_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&limit_, &QTimer::timeout, &windowSide_, [this] { LimitReached(); });
   try {
     thread_ = std::thread([this, make = std::move(makePlayer)]() mutable { Run(std::move(make)); });
   } catch (const std::system_error& error) {
@@ -62,41 +65,80 @@ bool BackgroundSoundPlayer::StopWithin(std::chrono::milliseconds grace) {
   return false;
 }
 
-void BackgroundSoundPlayer::Play(std::string_view file, SoundMode mode) {
-  const bool sync = mode == SoundMode::sync;
-  const std::chrono::nanoseconds length = sync ? lengthOf_(file) : std::chrono::nanoseconds{};
-  if (!thread_.joinable()) {
-    // No sound thread: every sound is silence of its own length.
-    if (sync) wait_->WaitFor(length, [] { return false; });
-    return;
-  }
-  std::unique_lock lock(mutex_);
+std::optional<std::uint64_t> BackgroundSoundPlayer::HandOver(std::string_view file, SoundMode mode,
+                                                              std::chrono::nanoseconds length) {
+  // No sound thread: every sound is silence of its own length.
+  if (!thread_.joinable()) return std::nullopt;
+  std::lock_guard lock(mutex_);
   // A sound thread held far longer than its call takes: the output has stopped answering.
   if (HeldTooLong()) {
     if (next_) next_.reset();
     unanswered_ = true;
     TellOnce();
   }
-  if (unanswered_ && busy_) {
-    // The output still holds the sound thread: the game goes on in silence, at its own pace.
-    lock.unlock();
-    if (sync) wait_->WaitFor(length, [] { return false; });
-    return;
-  }
+  // The output still holds the sound thread: the game goes on in silence, at its own pace.
+  if (unanswered_ && busy_) return std::nullopt;
   unanswered_ = false;
   const std::uint64_t number = ++requested_;
   next_ = Request{std::string(file), mode, number, length};
   // A synchronous sound is waited for: it cannot wait for Begin as well.
-  if (sync) begun_ = true;
+  if (mode == SoundMode::sync) begun_ = true;
   changed_.notify_all();
+  return number;
+}
+
+void BackgroundSoundPlayer::Play(std::string_view file, SoundMode mode) {
+  const bool sync = mode == SoundMode::sync;
+  const std::chrono::nanoseconds length = sync ? lengthOf_(file) : std::chrono::nanoseconds{};
+  const std::optional<std::uint64_t> number = HandOver(file, mode, length);
   if (!sync) return;
-  lock.unlock();
+  if (!number) {
+    wait_->WaitFor(length, [] { return false; });
+    return;
+  }
   const bool answered = wait_->WaitFor(length + kAnswerMargin, [&] {
     std::lock_guard check(mutex_);
-    return finished_ >= number || stopping_;
+    return finished_ >= *number || stopping_;
   });
-  lock.lock();
-  if (!answered && finished_ < number) GiveUp(number);
+  std::lock_guard lock(mutex_);
+  if (!answered && finished_ < *number) GiveUp(*number);
+}
+
+void BackgroundSoundPlayer::PlayToEnd(std::string_view file, std::function<void()> ended) {
+  const std::chrono::nanoseconds length = lengthOf_(file);
+  // A sound started now cuts off the one still awaited.
+  if (awaited_ != 0) EndAwaited();
+  if (const std::optional<std::uint64_t> number = HandOver(file, SoundMode::sync, length)) {
+    Await(*number, length + kAnswerMargin, std::move(ended));
+  } else {
+    Await(kSilence, length, std::move(ended));
+  }
+}
+
+void BackgroundSoundPlayer::Await(std::uint64_t number, std::chrono::nanoseconds limit,
+                                  std::function<void()> ended) {
+  awaited_ = number;
+  onEnd_ = std::move(ended);
+  limit_.start(std::chrono::ceil<std::chrono::milliseconds>(limit));
+}
+
+void BackgroundSoundPlayer::Heard(std::uint64_t number) {
+  if (awaited_ != 0 && number >= awaited_) EndAwaited();
+}
+
+void BackgroundSoundPlayer::LimitReached() {
+  if (awaited_ == 0) return;
+  if (awaited_ != kSilence) {
+    std::lock_guard lock(mutex_);
+    if (finished_ < awaited_) GiveUp(awaited_);
+  }
+  EndAwaited();
+}
+
+void BackgroundSoundPlayer::EndAwaited() {
+  limit_.stop();
+  awaited_ = 0;
+  if (const std::function<void()> ended = std::exchange(onEnd_, nullptr)) ended();
 }
 
 void BackgroundSoundPlayer::GiveUp(std::uint64_t number) {
@@ -172,6 +214,8 @@ void BackgroundSoundPlayer::Run(MakePlayer makePlayer) {
     finished_ = std::max(finished_, request.number);
     changed_.notify_all();
     wait_->Wake();
+    // The window thread hears of it from its event loop.
+    QMetaObject::invokeMethod(&windowSide_, [this, number = request.number] { Heard(number); }, Qt::QueuedConnection);
   }
   // The player goes here, on its own thread; its device may take a moment to close.
   outside(kAnswerMargin, [&] { player.reset(); });

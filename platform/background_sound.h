@@ -3,7 +3,10 @@
 // nor reading and converting a file ever holds up a window, and a sound output that stops
 // answering (a hung sound server, a stalled device) never holds it up for longer than the sound.
 
+#include <QObject>
+#include <QTimer>
 #include <chrono>
+#include <cstdint>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -48,6 +51,12 @@ class BackgroundSoundPlayer final : public SoundPlayer {
   // is then given up, and while the sound thread stays held inside the output every later sound
   // is silence of its own length. Standard error hears why once.
   void Play(std::string_view file, SoundMode mode) override;
+  // On the window thread: hands the sound over and returns; `ended` runs from the thread's event
+  // loop once the sound has ended, or once the output has had its length and the margin to play
+  // it (given up as a synchronous sound is). A sound started meanwhile cuts it off: `ended` runs
+  // then. While the output holds the sound thread, or with no sound thread, the sound is
+  // silence of its own length.
+  void PlayToEnd(std::string_view file, std::function<void()> ended) override;
   // Handed to the sound thread's player before any sound asked for later; kept until then if
   // that player is not made yet.
   void SetMuted(bool muted) override;
@@ -70,11 +79,19 @@ class BackgroundSoundPlayer final : public SoundPlayer {
     std::chrono::nanoseconds length;  // of a synchronous sound; its player returns at the end
   };
   void Run(MakePlayer makePlayer);
+  // Hands a sound to the sound thread: its number, or nothing when it is to be silence.
+  std::optional<std::uint64_t> HandOver(std::string_view file, SoundMode mode, std::chrono::nanoseconds length);
   // Under the lock: the output did not play a synchronous sound in its time.
   void GiveUp(std::uint64_t number);
   // Under the lock: the sound thread has been inside the player for longer than the call allows.
   bool HeldTooLong() const;
   void TellOnce();
+  // On the window thread: `ended` runs once sound `number` or a later one has been played, or
+  // when `limit` has passed.
+  void Await(std::uint64_t number, std::chrono::nanoseconds limit, std::function<void()> ended);
+  void Heard(std::uint64_t number);
+  void LimitReached();
+  void EndAwaited();
 
   std::unique_ptr<SoundWait> wait_;
   SoundLength lengthOf_;
@@ -92,6 +109,12 @@ class BackgroundSoundPlayer final : public SoundPlayer {
   bool unanswered_ = false; // a synchronous sound was given up while the thread was busy
   bool told_ = false;       // standard error has heard why there is no sound
   bool ended_ = false;      // the sound thread has returned
+  // The window thread's side: the sound played to its end that it waits for, and its limit.
+  static constexpr std::uint64_t kSilence = UINT64_MAX;  // no sound played: only the limit ends it
+  QObject windowSide_;
+  QTimer limit_;
+  std::uint64_t awaited_ = 0;  // 0 when nothing is awaited
+  std::function<void()> onEnd_;
   std::thread thread_;
 };
 

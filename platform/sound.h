@@ -2,6 +2,7 @@
 // Playing a .wav by bare file name from the working directory.
 
 #include <chrono>
+#include <functional>
 #include <string_view>
 
 namespace brambix {
@@ -21,8 +22,7 @@ enum class SoundNotice {
 using SoundNoticeSink = void (*)(SoundNotice notice, const char* detail);
 
 enum class SoundMode {
-  sync = 0,   // returns once the sound has ended; meanwhile the window paints and hears a close,
-              // and the player's other clicks and keys are dropped
+  sync = 0,   // returns once the sound has ended (on a thread without windows)
   async = 1,  // starts the sound and returns at once
 };
 
@@ -32,6 +32,13 @@ class SoundPlayer {
   // Starting a sound stops the one playing. A missing or unplayable file plays the default
   // sound instead; nothing here ever fails the caller.
   virtual void Play(std::string_view file, SoundMode mode) = 0;
+  // Plays `file` to its end, then runs `ended`. A player in front of a window thread returns at
+  // once and runs `ended` later from that thread's event loop, never holding the thread up; this
+  // one plays synchronously and runs it before it returns.
+  virtual void PlayToEnd(std::string_view file, std::function<void()> ended) {
+    Play(file, SoundMode::sync);
+    ended();
+  }
   // Muted, every sound plays as silence of its own length: a synchronous one still holds the
   // program up as long, so the game's flow is the same with the sound off. Muting silences the
   // sound playing at once.

@@ -65,10 +65,8 @@ int main(int argc, char** argv) {
   // Leaves every event loop at once, nested pauses included.
   QObject::connect(&lifetime, &brambix::Lifetime::endingStarted, &app, [] { QCoreApplication::exit(); });
   // The sound module loads, and the sound device opens, on the sound thread once the first
-  // window is drawn; the first sound, asked for meanwhile, plays then. A synchronous sound keeps
-  // the window painting and listening for a close.
-  brambix::BackgroundSoundPlayer sound([] { return brambix::LoadSoundModule(brambix::SoundModuleBesideProgram()); },
-                                       std::make_unique<brambix::WindowSoundWait>(lifetime));
+  // window is drawn; the first sound, asked for meanwhile, plays then.
+  brambix::BackgroundSoundPlayer sound([] { return brambix::LoadSoundModule(brambix::SoundModuleBesideProgram()); });
   const brambix::AfterFirstPaint beginSound([&sound] { sound.Begin(); });
   brambix::SystemServices services(sound, pictures, lifetime);
   // The M key, in every window; --mute starts the game silent.

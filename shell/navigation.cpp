@@ -2,8 +2,6 @@
 
 #include <QPushButton>
 
-#include "pause.h"
-
 #include "match_names.h"
 #include "shell_names.h"
 
@@ -99,13 +97,20 @@ void Navigator::Run(const std::vector<Step>& steps, std::size_t from) {
     switch (step.kind) {
       case StepKind::playAsync: services_.sound.Play(step.target, SoundMode::async); break;
       case StepKind::playSync:
-        services_.sound.Play(step.target, SoundMode::sync);
-        // The sound's wait took a close request at once and dropped other input; one that came
-        // in its last moment takes effect now, before the window it was meant for is hidden.
-        HandleEventsButInput();
-        break;
+        // Meanwhile the page paints and a close or the quit key ends the game at once; the
+        // player's other input is dropped, as the page it was meant for does not answer it.
+        droppedInput_ = std::make_unique<DroppedInput>();
+        services_.sound.PlayToEnd(step.target, [this, &steps, next] {
+          // A close that came in the sound's last moment is handled first, other input still
+          // dropped, before the page it was meant for is left.
+          waits_.Begin(0, WaitEnd::atLeast, [this, &steps, next] {
+            droppedInput_.reset();
+            Run(steps, next + 1);
+          });
+        });
+        return;
       case StepKind::pause:
-        // The rest of the route waits for the event loop to end the pause.
+        // The rest of the route waits for the event loop to end the pause, or the sound above.
         waits_.Begin(step.seconds, WaitEnd::atLeast, [this, &steps, next] { Run(steps, next + 1); });
         return;
       case StepKind::show: windows_.Show(step.target); break;

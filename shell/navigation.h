@@ -4,10 +4,12 @@
 
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "dropped_input.h"
 #include "services.h"
 #include "pages.h"
 #include "wait_stack.h"
@@ -51,12 +53,14 @@ class Navigator {
   void Wire(std::string_view name, Page& window);
 
  private:
-  // Runs the steps from `from` on; a pause holds the rest until it is over.
+  // Runs the steps from `from` on; a pause, or a sound played to its end, holds the rest until it
+  // is over, the event loop handling everything meanwhile.
   void Run(const std::vector<Step>& steps, std::size_t from = 0);
 
   Pages& windows_;
   Services& services_;
   WaitStack waits_;
+  std::unique_ptr<DroppedInput> droppedInput_;  // while a sound plays to its end
 };
 
 }  // namespace brambix

@@ -1,131 +1,152 @@
-// The window side of a synchronous sound: the window paints and hears a close request (the
-// frame, the quit key) meanwhile and drops every other click and key; the wait ends when the
-// sound does, when the program begins to end, or at its limit.
+// The window side of a sound played to its end: the window thread is never held up, it hears
+// of the end from its event loop, or at the limit when the output does not answer; meanwhile
+// the player's input is dropped but for the quit key.
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
-#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
-#include "lifetime.h"
-#include "sound_wait.h"
+#include "background_sound.h"
+#include "dropped_input.h"
 
 using namespace brambix;
 using namespace std::chrono_literals;
 
 namespace {
 
-// A window that counts its paints and the input that reaches it, and ends the program when it
-// is closed, as the game's windows do.
+// A window that counts the input that reaches it.
 class Window final : public QPushButton {
  public:
-  explicit Window(Lifetime& lifetime) : QPushButton("Play"), lifetime_(lifetime) {}
-  int paints = 0;
+  Window() : QPushButton("Play") {}
   int clicks = 0;
   int keys = 0;
+  int quitKeys = 0;
 
  protected:
-  void paintEvent(QPaintEvent* event) override {
-    ++paints;
-    QPushButton::paintEvent(event);
-  }
   void mousePressEvent(QMouseEvent* event) override {
     ++clicks;
     QPushButton::mousePressEvent(event);
   }
   void keyPressEvent(QKeyEvent* event) override {
     ++keys;
-    if (event->matches(QKeySequence::Quit)) close();
+    if (event->matches(QKeySequence::Quit)) ++quitKeys;
     QPushButton::keyPressEvent(event);
   }
-  void closeEvent(QCloseEvent* event) override {
-    lifetime_.EndProgram();
-    QPushButton::closeEvent(event);
-  }
-
- private:
-  Lifetime& lifetime_;
 };
+
+// A player whose every sound takes `playTime` on the sound thread, or, `held`, never ends.
+struct TimedPlayer final : SoundPlayer {
+  explicit TimedPlayer(std::chrono::milliseconds playTime, bool held = false) : playTime_(playTime), held_(held) {}
+  void Play(std::string_view, SoundMode) override {
+    if (!held_) {
+      std::this_thread::sleep_for(playTime_);
+      return;
+    }
+    std::unique_lock lock(mutex_);
+    released_.wait(lock, [&] { return release_; });
+  }
+  void SetMuted(bool) override {}
+  void Release() {
+    {
+      std::lock_guard lock(mutex_);
+      release_ = true;
+    }
+    released_.notify_all();
+  }
+  std::chrono::milliseconds playTime_;
+  bool held_;
+  std::mutex mutex_;
+  std::condition_variable released_;
+  bool release_ = false;
+};
+
+std::chrono::nanoseconds Short(std::string_view) { return 30ms; }
 
 }  // namespace
 
 class SoundWaitTest : public QObject {
   Q_OBJECT
  private slots:
-  void init() {
-    lifetime_ = std::make_unique<Lifetime>();
-    window_ = std::make_unique<Window>(*lifetime_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  // The sound ends on its own thread; the window thread went on meanwhile and hears of the end
+  // from its event loop.
+  void theEndIsHeardFromTheEventLoop() {
+    TimedPlayer* player = nullptr;
+    BackgroundSoundPlayer sound(
+        [&]() -> std::unique_ptr<SoundPlayer> {
+          auto made = std::make_unique<TimedPlayer>(100ms);
+          player = made.get();
+          return made;
+        },
+        nullptr, [](std::string_view) -> std::chrono::nanoseconds { return 5s; });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    bool ended = false;
+    std::thread::id endedOn;
+    sound.PlayToEnd("level.wav", [&] {
+      ended = true;
+      endedOn = std::this_thread::get_id();
+    });
+    QVERIFY2(elapsed.elapsed() < 50, qPrintable(QString::number(elapsed.elapsed())));  // not held up
+    QVERIFY(!ended);
+    bool timerRan = false;
+    QTimer::singleShot(10, [&] { timerRan = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(ended, 5000);
+    QVERIFY(timerRan);
+    QCOMPARE_GE(elapsed.elapsed(), 100);
+    QCOMPARE(endedOn, std::this_thread::get_id());
+    QVERIFY(player != nullptr);
   }
 
-  // The sound ends on its own thread: the wait ends with it, having painted and dropped input.
-  void endsWithTheSoundPaintingAndDroppingInput() {
-    WindowSoundWait wait(*lifetime_);
-    std::atomic<bool> ended = false;
-    const int paintsBefore = window_->paints;
-    QTimer::singleShot(0, window_.get(), [&] {
-      window_->update();
-      QTest::mouseClick(window_.get(), Qt::LeftButton);
-      QTest::keyClick(window_.get(), Qt::Key_Space);
-      QTest::keyClick(window_.get(), Qt::Key_M);
-    });
-    std::jthread sound;
-    QTimer::singleShot(50, window_.get(), [&] {
-      sound = std::jthread([&] {
-        ended = true;
-        wait.Wake();
-      });
-    });
-    QVERIFY(wait.WaitFor(10s, [&] { return ended.load(); }));
-    QVERIFY(window_->paints > paintsBefore);
-    QCOMPARE(window_->clicks, 0);
-    QCOMPARE(window_->keys, 0);
+  // An output that never answers: the end comes at the sound's length and the margin.
+  void anUnansweredSoundEndsAtItsLimit() {
+    TimedPlayer* player = nullptr;
+    BackgroundSoundPlayer sound(
+        [&]() -> std::unique_ptr<SoundPlayer> {
+          auto made = std::make_unique<TimedPlayer>(0ms, true);
+          player = made.get();
+          return made;
+        },
+        nullptr, Short);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    int ended = 0;
+    sound.PlayToEnd("level.wav", [&] { ++ended; });
+    QTRY_COMPARE_WITH_TIMEOUT(ended, 1, 5000);
+    QCOMPARE_GE(elapsed.elapsed(), 30 + BackgroundSoundPlayer::kAnswerMargin.count());
+    // Still held: the next is silence of its own length.
+    elapsed.restart();
+    sound.PlayToEnd("level.wav", [&] { ++ended; });
+    QTRY_COMPARE_WITH_TIMEOUT(ended, 2, 5000);
+    QCOMPARE_GE(elapsed.elapsed(), 30);
+    QCOMPARE_LT(elapsed.elapsed(), BackgroundSoundPlayer::kAnswerMargin.count());
+    QTest::qWait(50);
+    QCOMPARE(ended, 2);  // each end told once
+    player->Release();
+    QVERIFY(sound.StopWithin(2s));
   }
 
-  // The quit key and a close by the frame end the game at once, the sound still playing.
-  void aCloseRequestEndsTheWaitAtOnce_data() {
-    QTest::addColumn<bool>("byKey");
-    QTest::newRow("the quit key") << true;
-    QTest::newRow("the frame") << false;
-  }
-  void aCloseRequestEndsTheWaitAtOnce() {
-    QFETCH(bool, byKey);
-    // The quit key is the desktop's: Ctrl+Q on every Linux desktop, none on a bare platform.
+  // While it lives the player's clicks and keys are dropped, but for the quit key.
+  void inputIsDroppedButTheQuitKey() {
+    Window window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const DroppedInput dropped;
+    QTest::mouseClick(&window, Qt::LeftButton);
+    QTest::keyClick(&window, Qt::Key_Space);
+    QTest::keyClick(&window, Qt::Key_M);
+    QCOMPARE(window.clicks, 0);
+    QCOMPARE(window.keys, 0);
     const QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
-    if (byKey && quitKeys.isEmpty()) QSKIP("this platform binds no quit key");
-    WindowSoundWait wait(*lifetime_);
-    QTimer::singleShot(20, window_.get(), [&] {
-      if (byKey) {
-        const QKeyCombination quit = quitKeys.front()[0];
-        QTest::keyClick(window_.get(), quit.key(), quit.keyboardModifiers());
-      } else {
-        QCloseEvent close;
-        QCoreApplication::sendEvent(window_.get(), &close);
-      }
-    });
-    QElapsedTimer timer;
-    timer.start();
-    QVERIFY(wait.WaitFor(10s, [] { return false; }));
-    QVERIFY(timer.elapsed() < 5000);
-    QVERIFY(lifetime_->Ending());
+    if (quitKeys.isEmpty()) QSKIP("this platform binds no quit key");
+    const QKeyCombination quit = quitKeys.front()[0];
+    QTest::keyClick(&window, quit.key(), quit.keyboardModifiers());
+    QCOMPARE(window.quitKeys, 1);
   }
-
-  // An output that never answers: the wait ends at its limit, saying so.
-  void anUnansweredSoundEndsAtTheLimit() {
-    WindowSoundWait wait(*lifetime_);
-    QElapsedTimer timer;
-    timer.start();
-    QVERIFY(!wait.WaitFor(30ms, [] { return false; }));
-    QVERIFY(timer.elapsed() >= 30);
-  }
-
- private:
-  std::unique_ptr<Lifetime> lifetime_;
-  std::unique_ptr<Window> window_;
 };
 
 QTEST_MAIN(SoundWaitTest)

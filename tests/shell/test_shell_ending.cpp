@@ -99,6 +99,21 @@ class ShellEndingTest : public QObject {
     QVERIFY(!fx->fake.time.Pending());
   }
 
+  // A close that comes in the last moment of "level.wav" ends the game on the menu: the screen
+  // chosen is never shown.
+  void aCloseInTheSoundsLastMomentEndsTheGameOnTheMenu() {
+    QVERIFY(fx->Play({"start"}));
+    fx->fake.sound.onEnd = [this] { QCoreApplication::postEvent(&fx->game.Windows().Window(), new QCloseEvent); };
+
+    QVERIFY(fx->Play({"cmd1P"}));
+
+    QVERIFY(fx->Ending());
+    QVERIFY(fx->closed != nullptr);
+    QCOMPARE(fx->closed->objectName(), "Frmmenu");
+    QCOMPARE(fx->Visible(), "Frmmenu");
+    QCOMPARE(fx->Find("Frm1P"), nullptr);
+  }
+
   void endingInsideTheComputersPauseStopsItsPick_data() {
     QTest::addColumn<QStringList>("during");  // steps scheduled inside the pause
     QTest::addColumn<QString>("window");      // the window closed by its frame, still on screen

@@ -34,6 +34,7 @@ struct FakeServices {
   double timeOfDay = 43200.0;
   Randomizer random{[this] { return timeOfDay; }, source};
   Services services{sound, pictures, time, random, lifetime};
+  FakeServices() { sound.timers = &time; }
 };
 
 }  // namespace brambix::testing

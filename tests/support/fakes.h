@@ -138,11 +138,36 @@ class RecordingSound final : public SoundPlayer {
     played.push_back({std::string(file), mode});
     if (onPlay) onPlay(played.back());
   }
+  // Recorded as a synchronous sound; with `timers`, it ends from the event loop `syncSeconds`
+  // later, else at once.
+  void PlayToEnd(std::string_view file, std::function<void()> ended) override {
+    Play(file, SoundMode::sync);
+    if (timers == nullptr) {
+      ended();
+      return;
+    }
+    toEnd_ = std::move(ended);
+    if (!endAlarm_) {
+      endAlarm_ = timers->MakeAlarm([this] {
+        if (onEnd) onEnd();
+        if (const std::function<void()> end = std::exchange(toEnd_, nullptr)) end();
+      });
+    }
+    endAlarm_->Set(syncSeconds);
+  }
   void SetMuted(bool value) override { muted = value; }
   std::vector<PlayedSound> played;
   bool muted = false;
   // Runs as each sound starts, so a test can see what was on screen at that moment.
   std::function<void(const PlayedSound&)> onPlay;
+  // Runs in the last moment of a sound played to its end, just before its end is told.
+  std::function<void()> onEnd;
+  Timers* timers = nullptr;
+  double syncSeconds = 0;
+
+ private:
+  std::function<void()> toEnd_;
+  std::unique_ptr<Alarm> endAlarm_;
 };
 
 // Pictures of the game's sizes, made in memory. Each load is recorded by name.

@@ -20,8 +20,4 @@ class DroppedInput final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// Handles the window events that came while the window thread was busy, such as a close
-// request by a window's frame or the quit key, and drops the player's other input of that time.
-void HandleEventsButInput();
-
 }  // namespace brambix

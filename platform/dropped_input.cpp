@@ -1,4 +1,4 @@
-#include "pause.h"
+#include "dropped_input.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -18,11 +18,6 @@ bool DroppedInput::eventFilter(QObject* watched, QEvent* event) {
     if (!quitKey) return true;
   }
   return QObject::eventFilter(watched, event);
-}
-
-void HandleEventsButInput() {
-  const DroppedInput dropped;
-  QCoreApplication::processEvents();
 }
 
 }  // namespace brambix
