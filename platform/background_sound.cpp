@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "plain_file.h"
+#include "terminal.h"
 #include "wav_check.h"
 
 namespace brambix {
@@ -43,7 +44,7 @@ BackgroundSoundPlayer::BackgroundSoundPlayer(MakePlayer makePlayer, std::unique_
     ended_ = true;
     const QString line =
         QCoreApplication::translate("Sound", "playing no sound: %1").arg(QString::fromLocal8Bit(error.what()));
-    std::fputs(("brambix: " + line.toLocal8Bit() + '\n').constData(), stderr);
+    SayOnTerminal(line);
   }
 }
 
@@ -159,8 +160,7 @@ void BackgroundSoundPlayer::TellOnce() {
   told_ = true;
   //: Said once on the terminal when the sound output stops answering; the game goes on silent
   const QString why = QCoreApplication::translate("Sound", "playing no sound: the sound output does not answer");
-  std::fputs(("brambix: " + why.toLocal8Bit() + '\n').constData(), stderr);
-  std::fflush(stderr);
+  SayOnTerminal(why);
 }
 
 void BackgroundSoundPlayer::SetMuted(bool muted) {

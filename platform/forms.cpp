@@ -162,7 +162,6 @@ Page::Page(const FormSpec& form, QWidget* parent) : QWidget(parent) {
   const QRect area = WindowClientArea();
   setFixedSize(area.size());
   setGeometry(area);
-  CheckForm(form);
   for (const ControlSpec& control : form.controls) {
     QWidget* widget = MakeControl(control, form.name, this);
     if (control.kind == ControlKind::label) labels_.push_back(static_cast<QLabel*>(widget));

@@ -58,7 +58,8 @@ struct FormSpec {
 const ControlSpec* FindControl(const FormSpec& form, std::string_view name);
 
 // A layout that names a control twice, or a focus order or key that names no button of the
-// form, is a programming error: this stops the program with a message naming it.
+// form, is a programming error: this stops the program with a message naming it. Each layout is
+// checked once, as the game registers its pages at start-up.
 void CheckForm(const FormSpec& form);
 
 // Stops the program with a message: for programming errors only, such as an unknown window or
@@ -81,10 +82,8 @@ class PictureControl : public Base {
  public:
   using Base::Base;
 
-  // `file` names what is shown (a file name, or empty for a built-in picture); tests read it.
-  void SetPicture(const QPixmap& picture, const QString& file = {}) {
+  void SetPicture(const QPixmap& picture) {
     picture_ = picture;
-    file_ = file;
     if (!picture_.isNull()) {
       const QSize size = picture_.size() / picture_.devicePixelRatio();
       // Read right to left, a control keeps its right edge where its place put it.
@@ -95,7 +94,6 @@ class PictureControl : public Base {
     this->update();
   }
   const QPixmap& Picture() const { return picture_; }
-  const QString& PictureFile() const { return file_; }
 
   // Moves the control's top-left corner, as the layouts give it, to `left`, `top` (twips), in the
   // reading order of its window.
@@ -109,7 +107,6 @@ class PictureControl : public Base {
 
  private:
   QPixmap picture_;
-  QString file_;
 };
 
 // An image control: shows a picture, and a screen reader reads its name.
@@ -129,8 +126,8 @@ class BoxButton final : public PictureControl<QAbstractButton> {
 };
 
 // One screen of the game, made from its layout: white, of the game window's size, a page of
-// the game's one window (platform/main_window.h). Shown on its own, as tests do, it is a window
-// by itself. Made once, on its first showing; `Load` runs then and `Activate` on every showing.
+// the game's one window (platform/main_window.h), which shows one page at a time. Made once, on
+// its first showing; `Load` runs then and `Activate` on every showing.
 class Page : public QWidget {
   Q_OBJECT
  public:

@@ -59,13 +59,6 @@ void MainWindow::ShowPage(Page& page) {
   page.FitLabels();
 }
 
-void MainWindow::HidePage(Page& page) {
-  if (page.isHidden()) return;
-  Leave(page);
-  page.hide();
-  TellScreenReaderOfPage(nullptr);
-}
-
 void MainWindow::Leave(Page& page) {
   // The page keeps its focused button for its next showing, as a hidden window does. The focus
   // is taken off it first, so that Qt does not move it onto the next page before the screen

@@ -20,8 +20,6 @@ class MainWindow final : public QWidget {
   // and the keyboard focus to the page's focused button, and puts the window on the screen if it
   // is not there yet.
   void ShowPage(Page& page);
-  // Hides the page; the window stays up, blank, until the next page is shown.
-  void HidePage(Page& page);
   Page* CurrentPage() const;
 
   // Whether the game places its window: X11 lets a program say where its window goes; Wayland

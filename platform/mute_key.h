@@ -16,7 +16,6 @@ class MuteKey final : public QObject {
   // Sets `sound` to `muted` at once. Install it on the application to hear the key everywhere.
   MuteKey(SoundPlayer& sound, bool muted);
 
-  bool muted() const { return muted_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -38,27 +38,6 @@ void Pages::Show(std::string_view name) {
   window.Activate();
 }
 
-void Pages::Hide(std::string_view name) {
-  if (Page* window = Find(name)) window_.HidePage(*window);
-}
-
 Page* Pages::Find(std::string_view name) const { return EntryOf(name).window.get(); }
-
-int Pages::VisibleCount() const {
-  int count = 0;
-  for (const auto& [name, entry] : entries_) count += entry.window && entry.window->isVisible() ? 1 : 0;
-  return count;
-}
-
-Page* Pages::VisiblePage() const {
-  Page* visible = nullptr;
-  for (const auto& [name, entry] : entries_) {
-    if (entry.window && entry.window->isVisible()) {
-      if (visible != nullptr) return nullptr;
-      visible = entry.window.get();
-    }
-  }
-  return visible;
-}
 
 }  // namespace brambix

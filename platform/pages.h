@@ -26,10 +26,9 @@ class Pages {
   // or a focus order naming no button, stops the program here.
   void Register(const FormSpec& form, Factory factory);
 
-  // Makes the screen on first use and runs its Load; shows it in the game's window; runs its
-  // Activate. Nothing is shown once the program is ending.
+  // Makes the screen on first use and runs its Load; shows it in the game's window in place of
+  // the screen shown before; runs its Activate. Nothing is shown once the program is ending.
   void Show(std::string_view name);
-  void Hide(std::string_view name);
 
   bool Has(std::string_view name) const { return entries_.find(name) != entries_.end(); }
   // The layout of a registered screen. An unknown name stops the program, naming it.
@@ -41,9 +40,6 @@ class Pages {
 
   // Runs after a screen is made and loaded: the shell wires its buttons here.
   std::function<void(std::string_view name, Page& window)> onCreated;
-
-  int VisibleCount() const;
-  Page* VisiblePage() const;  // the one visible screen, or nullptr
 
   MainWindow& Window() { return window_; }
   const MainWindow& Window() const { return window_; }

@@ -15,6 +15,7 @@
 
 #include "bmp_reading.h"
 #include "plain_file.h"
+#include "terminal.h"
 
 // The built-in pictures live in a static library: their resource has to be registered by hand.
 static void RegisterBuiltinPictures() { Q_INIT_RESOURCE(builtin); }
@@ -94,8 +95,7 @@ WorkingFolder CurrentWorkingFolder() {
 }  // namespace
 
 void StopWithError(const QString& message) {
-  std::fprintf(stderr, "brambix: %s\n", message.toLocal8Bit().constData());
-  std::fflush(stderr);
+  SayOnTerminal(message);
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
     //: The title of the message box that says the game cannot go on
     QMessageBox::critical(GamePageOnScreen(), Say(QT_TRANSLATE_NOOP("Pictures", "The Brambix Game!")), message);

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "terminal.h"
+
 namespace brambix {
 
 std::filesystem::path SoundModuleBesideProgram() {
@@ -52,7 +54,7 @@ std::unique_ptr<SoundPlayer> LoadSoundModule(const std::filesystem::path& path) 
     const QString line = QCoreApplication::translate("Sound", "playing no sound: %1")
                              .arg(why != nullptr ? QString::fromLocal8Bit(why)
                                                  : QCoreApplication::translate("Sound", "no player in the module"));
-    std::fputs(("brambix: " + line.toLocal8Bit() + '\n').constData(), stderr);
+    SayOnTerminal(line);
     return nullptr;
   }
   return std::unique_ptr<SoundPlayer>(entry(&SayOnTerminal));

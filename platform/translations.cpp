@@ -68,9 +68,10 @@ Translations::Translations(const QStringList& languages) {
   if (const std::optional<QLocale> locale = LoadGameTranslation(game_, languages)) {
     language_ = QFileInfo(game_.filePath()).completeBaseName().mid(kGameFile.size() + 1);
     // Qt's texts only in the language the game's are in, never mixed with English ones.
-    qtInstalled_ = qt_.load(*locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-                   QCoreApplication::installTranslator(&qt_);
+    if (qt_.load(*locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+      QCoreApplication::installTranslator(&qt_);
+    }
     // The game's own go in last, so that they are looked up first.
     if (!QCoreApplication::installTranslator(&game_)) language_.clear();
   }

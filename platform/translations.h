@@ -41,14 +41,11 @@ class Translations {
 
   // The translation installed: "de", "pt_BR"; empty for English.
   QString Language() const { return language_; }
-  // Whether Qt's own texts are translated too.
-  bool QtTranslated() const { return qtInstalled_; }
 
  private:
   QTranslator game_;
   QTranslator qt_;
   QString language_;
-  bool qtInstalled_ = false;
   bool turnedRightToLeft_ = false;
 };
 

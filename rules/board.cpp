@@ -18,8 +18,4 @@ bool Board::AllOpen() const {
   return std::all_of(open_.begin(), open_.end(), [](bool open) { return open; });
 }
 
-int Board::ClosedCount() const {
-  return static_cast<int>(std::count(open_.begin(), open_.end(), false));
-}
-
 }  // namespace brambix

@@ -26,7 +26,6 @@ class Board {
   bool IsOpen(BoxId box) const { return open_[IndexOf(box)]; }
   Cell CellOf(BoxId box) const { return cells_[IndexOf(box)]; }
   bool AllOpen() const;
-  int ClosedCount() const;
 
  private:
   std::array<Cell, kBoxCount> cells_{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};

@@ -203,10 +203,10 @@ void MatchPage::Show(const MatchStep& step) {
 void MatchPage::ShowOpened(BoxId box) {
   const ItemInfo& item = InfoOf(ItemOf(box));
   const QString picture = ToQString(item.picture);
-  controls_.reveal->SetPicture(services_.pictures.Load(picture), picture);
+  controls_.reveal->SetPicture(services_.pictures.Load(picture));
   controls_.reveal->setAccessibleName(ItemNameOf(item.kind));
   Box(box)->setEnabled(false);
-  Box(box)->SetPicture(services_.pictures.Load(kOpenedBox), kOpenedBox);
+  Box(box)->SetPicture(services_.pictures.Load(kOpenedBox));
   ShowBoxName(box);
 }
 
@@ -288,10 +288,10 @@ void MatchPage::ShowNewGame() {
   controls_.result->setText(QString());
   for (BoxId box : kAllBoxes) {
     Box(box)->setEnabled(true);
-    Box(box)->SetPicture(services_.pictures.Load(kClosedBox), kClosedBox);
+    Box(box)->SetPicture(services_.pictures.Load(kClosedBox));
   }
   PlaceBoxes();
-  controls_.reveal->SetPicture(services_.pictures.Load(kEmptyReveal), kEmptyReveal);
+  controls_.reveal->SetPicture(services_.pictures.Load(kEmptyReveal));
   ShowNoItem();
   ShowTurn();
 }

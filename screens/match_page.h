@@ -32,7 +32,6 @@ class MatchPage : public Page {
   const Board& GameBoard() const { return match_.GameBoard(); }
   const Scoreboard& Scores() const { return match_.Scores(); }
   BoxButton* Box(BoxId box) const { return controls_.boxes[IndexOf(box)]; }
-  const MatchRoles& Roles() const { return roles_; }
 
   // "Again?": a fresh deal, the totals kept. "Reset": the totals cleared too.
   void StartNewGame();

@@ -14,11 +14,9 @@
 #include "accessibility_bus.h"
 #include "background_sound.h"
 #include "command_line.h"
-#include "double_click_guard.h"
 #include "first_paint.h"
 #include "font_warm_up.h"
-#include "mute_key.h"
-#include "quit_key.h"
+#include "program_filters.h"
 #include "sound_module.h"
 #include "start_up_messages.h"
 #include "system_services.h"
@@ -62,22 +60,15 @@ int main(int argc, char** argv) {
   pictures.ReadAll(brambix::MatchPage::PictureFiles());
 
   brambix::Lifetime lifetime;
-  // Leaves every event loop at once, nested pauses included.
+  // Leaves the event loop at once.
   QObject::connect(&lifetime, &brambix::Lifetime::endingStarted, &app, [] { QCoreApplication::exit(); });
   // The sound module loads, and the sound device opens, on the sound thread once the first
   // window is drawn; the first sound, asked for meanwhile, plays then.
   brambix::BackgroundSoundPlayer sound([] { return brambix::LoadSoundModule(brambix::SoundModuleBesideProgram()); });
   const brambix::AfterFirstPaint beginSound([&sound] { sound.Begin(); });
   brambix::SystemServices services(sound, pictures, lifetime);
-  // The M key, in every window; --mute starts the game silent.
-  brambix::MuteKey muteKey(sound, choice.muted);
-  app.installEventFilter(&muteKey);
-  // Ctrl+Q, in every window, ends the game as the window's frame close does.
-  brambix::QuitKey quitKey;
-  app.installEventFilter(&quitKey);
-  // A double click that turns a page presses nothing on the page it brings.
-  brambix::DoubleClickGuard doubleClickGuard;
-  app.installEventFilter(&doubleClickGuard);
+  // The M key, Ctrl+Q and the double-click guard, in every page; --mute starts the game silent.
+  const brambix::ProgramFilters filters(sound, choice.muted);
 
   brambix::Game game(services.Get());
   QTimer::singleShot(0, &app, [&game] { game.Start(); });

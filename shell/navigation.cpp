@@ -14,21 +14,21 @@ const std::vector<Route>& NavigationGraph() {
   static const std::vector<Route> graph{
       {{}, kProgramStart, {{S::show, w::Frmflash1}}},
       {w::Frmflash1, kActivate,
-       {{S::playAsync, "start.wav"}, {S::pause, {}, 2}, {S::hide, w::Frmflash1}, {S::show, w::frmflash2}}},
-      {w::frmflash2, kActivate, {{S::pause, {}, 2}, {S::hide, w::frmflash2}, {S::show, w::Frmmenu}}},
-      {w::Frmmenu, c::cmd1P, {{S::playSync, "level.wav"}, {S::hide, w::Frmmenu}, {S::show, w::Frm1P}}},
-      {w::Frmmenu, c::cmd2P, {{S::playSync, "level.wav"}, {S::hide, w::Frmmenu}, {S::show, w::Frm2P}}},
-      {w::Frmmenu, c::cmdhelp, {{S::show, w::frmhelp}, {S::hide, w::Frmmenu}}},
-      {w::Frmmenu, c::cmdexit, {{S::show, w::Frmleaving}, {S::hide, w::Frmmenu}}},
-      {w::Frm1P, c::cmdleave1P, {{S::hide, w::Frm1P}, {S::show, w::Frmmenu}}},
-      {w::Frm2P, c::cmdleave2P, {{S::hide, w::Frm2P}, {S::show, w::Frmmenu}}},
-      {w::frmhelp, c::cmdnexthelp, {{S::show, w::frmhelp2}, {S::hide, w::frmhelp}}},
-      {w::frmhelp, c::cmdleavehelp, {{S::hide, w::frmhelp}, {S::show, w::Frmmenu}}},
-      {w::frmhelp2, c::cmdbackto, {{S::hide, w::frmhelp2}, {S::show, w::frmhelp}}},
-      {w::frmhelp2, c::cmdtomenu, {{S::hide, w::frmhelp2}, {S::show, w::Frmmenu}}},
-      {w::Frmleaving, c::cmdyes, {{S::hide, w::Frmleaving}, {S::show, w::frmleaving2}}},
-      {w::Frmleaving, c::cmdno, {{S::hide, w::Frmleaving}, {S::show, w::Frmmenu}}},
-      {w::frmleaving2, kActivate, {{S::pause, {}, 2}, {S::show, w::frmcredits}, {S::hide, w::frmleaving2}}},
+       {{S::playAsync, "start.wav"}, {S::pause, {}, 2}, {S::show, w::frmflash2}}},
+      {w::frmflash2, kActivate, {{S::pause, {}, 2}, {S::show, w::Frmmenu}}},
+      {w::Frmmenu, c::cmd1P, {{S::playSync, "level.wav"}, {S::show, w::Frm1P}}},
+      {w::Frmmenu, c::cmd2P, {{S::playSync, "level.wav"}, {S::show, w::Frm2P}}},
+      {w::Frmmenu, c::cmdhelp, {{S::show, w::frmhelp}}},
+      {w::Frmmenu, c::cmdexit, {{S::show, w::Frmleaving}}},
+      {w::Frm1P, c::cmdleave1P, {{S::show, w::Frmmenu}}},
+      {w::Frm2P, c::cmdleave2P, {{S::show, w::Frmmenu}}},
+      {w::frmhelp, c::cmdnexthelp, {{S::show, w::frmhelp2}}},
+      {w::frmhelp, c::cmdleavehelp, {{S::show, w::Frmmenu}}},
+      {w::frmhelp2, c::cmdbackto, {{S::show, w::frmhelp}}},
+      {w::frmhelp2, c::cmdtomenu, {{S::show, w::Frmmenu}}},
+      {w::Frmleaving, c::cmdyes, {{S::show, w::frmleaving2}}},
+      {w::Frmleaving, c::cmdno, {{S::show, w::Frmmenu}}},
+      {w::frmleaving2, kActivate, {{S::pause, {}, 2}, {S::show, w::frmcredits}}},
       {w::frmcredits, c::cmdend, {{S::endProgram, {}}}},
   };
   return graph;
@@ -55,7 +55,7 @@ QStringList WiringProblems(const std::vector<Route>& graph, const WindowLookup& 
       }
     }
     for (const Step& step : route.steps) {
-      if (step.kind == StepKind::show || step.kind == StepKind::hide) window(step.target);
+      if (step.kind == StepKind::show) window(step.target);
     }
   }
   return problems;
@@ -114,7 +114,6 @@ void Navigator::Run(const std::vector<Step>& steps, std::size_t from) {
         waits_.Begin(step.seconds, WaitEnd::atLeast, [this, &steps, next] { Run(steps, next + 1); });
         return;
       case StepKind::show: windows_.Show(step.target); break;
-      case StepKind::hide: windows_.Hide(step.target); break;
       case StepKind::endProgram: services_.lifetime.EndProgram(); break;
     }
   }

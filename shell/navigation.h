@@ -1,6 +1,6 @@
 #pragma once
-// The navigation graph of the whole game: which control or event on which window shows and
-// hides which window, as one table.
+// The navigation graph of the whole game: which control or event on which page shows which
+// page, as one table.
 
 #include <QStringList>
 #include <functional>
@@ -16,7 +16,8 @@
 
 namespace brambix {
 
-enum class StepKind { playAsync, playSync, pause, show, hide, endProgram };
+// The game's one window shows one page at a time: showing a page is leaving the one before.
+enum class StepKind { playAsync, playSync, pause, show, endProgram };
 
 struct Step {
   StepKind kind;

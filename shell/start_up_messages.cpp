@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "terminal.h"
 #include "translations.h"
 
 namespace brambix {
@@ -25,8 +26,7 @@ QtMessageHandler qtMessages = nullptr;
 bool holding = false;
 QList<HeldMessage> held;
 
-// One line on the terminal, after the program's name.
-QByteArray Line(const QString& text) { return "brambix: " + text.toLocal8Bit() + '\n'; }
+QByteArray Line(const QString& text) { return TerminalLine(text); }
 
 // A text of these lines in the player's language (marked in the context "StartUp").
 QString Said(const char* text) { return TranslatedBeforeStart("StartUp", text); }

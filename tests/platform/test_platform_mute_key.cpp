@@ -52,7 +52,6 @@ class MuteKeyTest : public QObject {
       sound.muted = !muted;
       const MuteKey key(sound, muted);
       QCOMPARE(sound.muted, muted);
-      QCOMPARE(key.muted(), muted);
     }
   }
 

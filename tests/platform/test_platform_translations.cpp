@@ -79,7 +79,10 @@ class TranslationsTest : public QObject {
     {
       const Translations translations(wanted);
       QCOMPARE(translations.Language(), installed);
-      if (installed.isEmpty()) QVERIFY(!translations.QtTranslated());
+      // Qt's own texts stay English when the game's do.
+      if (installed.isEmpty()) {
+        QCOMPARE(QCoreApplication::translate("QCommandLineParser", "Usage: %1"), QString("Usage: %1"));
+      }
     }
     // Taken out again: the layouts' own texts and a window read left to right.
     QCOMPARE(QCoreApplication::translate("QCommandLineParser", "Usage: %1"), QString("Usage: %1"));
@@ -122,7 +125,6 @@ class TranslationsTest : public QObject {
     const QString qtFile = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm";
     if (!QFile::exists(qtFile)) QSKIP("Qt's translations are not installed (Debian: qt6-translations-l10n)");
     const Translations translations({"de"});
-    QVERIFY(translations.QtTranslated());
     QVERIFY(QCoreApplication::translate("QCommandLineParser", "Usage: %1") != QString("Usage: %1"));
   }
 

@@ -14,6 +14,7 @@
 #include "fakes.h"
 #include "forms.h"
 #include "twips.h"
+#include "window_state.h"
 #include "main_window.h"
 #include "pages.h"
 
@@ -170,9 +171,8 @@ class WindowsTest : public QObject {
     QVERIFY(empty->Picture().isNull());
     QPixmap item(49, 49);
     item.fill(Qt::red);
-    empty->SetPicture(item, "Star.bmp");
+    empty->SetPicture(item);
     QCOMPARE(empty->size(), QSize(49, 49));
-    QCOMPARE(empty->PictureFile(), QString("Star.bmp"));
     const QImage drawn = empty->grab().toImage();
     QCOMPARE(drawn.pixelColor(0, 0), QColor(Qt::red));
     QCOMPARE(drawn.pixelColor(48, 48), QColor(Qt::red));
@@ -258,36 +258,27 @@ class WindowsTest : public QObject {
     QVERIFY(made->isVisible());
     made->Label("lblplain")->setText("changed");
     made->BoxControl("imgbox")->setEnabled(false);
-    windows.Hide("Frmplain");
-    QCOMPARE(windows.VisibleCount(), 0);
     windows.Show("Frmplain");
     QCOMPARE(factoryRuns, 1);
     QCOMPARE(made->loads, 1);
     QCOMPARE(made->activates, 2);
     QCOMPARE(made->Label("lblplain")->text(), QString("changed"));
     QVERIFY(!made->BoxControl("imgbox")->isEnabled());
-    QCOMPARE(windows.VisiblePage(), made);
+    QCOMPARE(windows.Window().CurrentPage(), made);
   }
 
-  // Every screen is a page of one window, which keeps its place, moved by the player or not,
-  // whether the next screen is shown before the last one is hidden or after.
-  void screensArePagesOfOneWindow_data() {
-    QTest::addColumn<bool>("showFirst");
-    QTest::newRow("hidden, then the next shown") << false;
-    QTest::newRow("the next shown, then hidden") << true;
-  }
+  // Every screen is a page of one window, which keeps its place, moved by the player or not:
+  // showing the next page is leaving the last.
   void screensArePagesOfOneWindow() {
-    QFETCH(bool, showFirst);
     Lifetime lifetime;
     Pages windows(lifetime);
     windows.Register(kPlainForm, [] { return std::make_unique<Page>(kPlainForm); });
     windows.Register(kTimesForm, [] { return std::make_unique<Page>(kTimesForm); });
     MainWindow& window = windows.Window();
     const auto goOn = [&](std::string_view from, std::string_view to) {
-      if (showFirst) windows.Show(to);
-      windows.Hide(from);
-      if (!showFirst) windows.Show(to);
-      QCOMPARE(windows.VisiblePage(), windows.Find(to));
+      windows.Show(to);
+      QVERIFY(windows.Find(from)->isHidden());
+      QCOMPARE(windows.Window().CurrentPage(), windows.Find(to));
       QCOMPARE(window.windowTitle(), windows.Find(to)->windowTitle());
       QCOMPARE(windows.Find(to)->window(), &window);
       QCOMPARE(windows.Find(to)->windowHandle(), nullptr);  // no native window of its own
@@ -322,11 +313,9 @@ class WindowsTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), plain->Button("cmdfirst"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), plain->Button("cmdsecond"));
-    windows.Hide("Frmplain");
     windows.Show("Frmtimes");
     QCOMPARE(QApplication::focusWidget(), windows.Find("Frmtimes")->Button("cmdfirst"));
     windows.Show("Frmplain");
-    windows.Hide("Frmtimes");
     QCOMPARE(QApplication::focusWidget(), plain->Button("cmdsecond"));
     // Tab stays among the buttons of the screen shown.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -347,10 +336,8 @@ class WindowsTest : public QObject {
     accessibility->setActive(true);
     told.clear();
     const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(&Hear);
-    windows.Hide("Frmplain");
     windows.Show("Frmtimes");
     windows.Show("Frmplain");
-    windows.Hide("Frmtimes");
     QAccessible::installUpdateHandler(before);
     accessibility->setActive(false);
     QCOMPARE(told, (QStringList{"Plain! left", "Times! active", "Times!/First focused", "Times! left", "Plain! active",
@@ -405,6 +392,7 @@ class WindowsTest : public QObject {
     Lifetime lifetime;
     Pages windows(lifetime);
     windows.Register(kPlainForm, [] { return std::make_unique<Page>(kPlainForm); });
+    windows.Register(kTimesForm, [] { return std::make_unique<Page>(kTimesForm); });
     windows.Show("Frmplain");
     QSignalSpy ending(&lifetime, &Lifetime::endingStarted);
     QVERIFY(!windows.Window().close());  // the window refuses to go...
@@ -413,9 +401,9 @@ class WindowsTest : public QObject {
     QVERIFY(windows.Window().isVisible());
     lifetime.EndProgram();
     QCOMPARE(ending.count(), 1);
-    windows.Hide("Frmplain");
-    windows.Show("Frmplain");  // nothing is shown once the program is ending
-    QVERIFY(!windows.Find("Frmplain")->isVisible());
+    windows.Show("Frmtimes");  // nothing is shown once the program is ending
+    QCOMPARE(windows.Find("Frmtimes"), nullptr);
+    QCOMPARE(windows.Window().CurrentPage(), windows.Find("Frmplain"));
   }
 
  private:

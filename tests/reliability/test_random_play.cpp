@@ -15,7 +15,9 @@
 #include <thread>
 
 #include "fake_services.h"
+#include "window_state.h"
 #include "game.h"
+#include "match_layouts.h"
 #include "match_page.h"
 
 using namespace brambix;
@@ -146,17 +148,17 @@ class RandomPlayer {
     auto* match = dynamic_cast<MatchPage*>(window);
     if (match == nullptr) return;
     ScreenRecord& record = Record(*match);
-    if (target->objectName() == QLatin1String(match->Roles().reset.data())) {
+    if (target->objectName() == QLatin1String(RolesOf(*match).reset.data())) {
       record.gamesSinceReset = 1;
       resetClicked_[match == Find("Frm1P") ? 0 : 1] = true;
-    } else if (target->objectName() == QLatin1String(match->Roles().again.data())) {
+    } else if (target->objectName() == QLatin1String(RolesOf(*match).again.data())) {
       ++record.gamesSinceReset;
     }
   }
 
   QString Check() {
-    if (game_.Windows().VisibleCount() != 1) {
-      return QString("%1 windows visible").arg(game_.Windows().VisibleCount());
+    if (testing::PagesShown(game_.Windows().Window()) != 1) {
+      return QString("%1 windows visible").arg(testing::PagesShown(game_.Windows().Window()));
     }
     for (std::string_view name : {"Frm1P", "Frm2P"}) {
       if (auto* match = dynamic_cast<MatchPage*>(Find(name))) {
@@ -170,7 +172,7 @@ class RandomPlayer {
 
   QString CheckScreen(MatchPage& screen, bool resetThisEvent) {
     static const QRegularExpression kDecimal("^(0|-?[1-9][0-9]*)$");
-    const MatchRoles& roles = screen.Roles();
+    const MatchRoles& roles = RolesOf(screen);
     const Scoreboard& scores = screen.Scores();
     ScreenRecord& record = Record(screen);
     for (int side = 0; side < 2; ++side) {
@@ -201,6 +203,11 @@ class RandomPlayer {
       return "the turn reads " + turn;
     }
     return {};
+  }
+
+  // The layout roles of a screen, as the game's layouts give them.
+  const MatchRoles& RolesOf(const MatchPage& screen) const {
+    return &screen == Find("Frm1P") ? VersusComputerRoles() : TwoPlayerRoles();
   }
 
   Page* AnyVisiblePage() const {

@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "closed_boxes.h"
 #include "board.h"
 #include "random.h"
 #include "rules_test_support.h"
@@ -182,14 +183,14 @@ class BoardTest : public QObject {
     board.MarkOpen(BoxId::star);
     board.Deal(randomizer);
     for (const BoxId box : kAllBoxes) QCOMPARE(board.IsOpen(box), box == BoxId::eye || box == BoxId::star);
-    QCOMPARE(board.ClosedCount(), 8);
+    QCOMPARE(ClosedBoxes(board), 8);
     QVERIFY(!board.AllOpen());
 
     board.CloseAll();
-    QCOMPARE(board.ClosedCount(), 10);
+    QCOMPARE(ClosedBoxes(board), 10);
     for (const BoxId box : kAllBoxes) board.MarkOpen(box);
     QVERIFY(board.AllOpen());
-    QCOMPARE(board.ClosedCount(), 0);
+    QCOMPARE(ClosedBoxes(board), 0);
   }
 
   // Over many deals each box stands on each cell about a tenth of the time. The clock runs

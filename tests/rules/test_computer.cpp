@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "closed_boxes.h"
 #include "board.h"
 #include "computer.h"
 #include "random.h"
@@ -202,7 +203,7 @@ class ComputerTest : public QObject {
         QVERIFY(answer);
         QVERIFY(std::find(openBefore.begin(), openBefore.end(), *answer) == openBefore.end());
         QVERIFY(board.IsOpen(*answer));
-        QCOMPARE(board.ClosedCount(), 10 - 2 * round);
+        QCOMPARE(ClosedBoxes(board), 10 - 2 * round);
         QCOMPARE(scoreboard.Turn(), Side::first);
 
         const std::optional<GameResult> result = scoreboard.FinishIfOver(board.AllOpen());

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "closed_boxes.h"
 #include "computer.h"
 #include "match.h"
 #include "rules_test_support.h"
@@ -76,7 +77,7 @@ QString Trace(const MatchStep& step, const Match& match) {
                       .arg(scores.Score(Side::first))
                       .arg(scores.Score(Side::second))
                       .arg(SideText(match.Turn()))
-                      .arg(10 - match.GameBoard().ClosedCount());
+                      .arg(10 - ClosedBoxes(match.GameBoard()));
   if (step.result) {
     trace += QString(", %1, totals %2:%3")
                  .arg(ResultText(*step.result))
@@ -92,7 +93,7 @@ QString NewGameTrace(const Match& match) {
       .arg(scores.Score(Side::first))
       .arg(scores.Score(Side::second))
       .arg(SideText(match.Turn()))
-      .arg(10 - match.GameBoard().ClosedCount())
+      .arg(10 - ClosedBoxes(match.GameBoard()))
       .arg(scores.Total(Side::first))
       .arg(scores.Total(Side::second));
 }

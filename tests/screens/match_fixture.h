@@ -114,7 +114,7 @@ inline QStringList OpenBoxes(const MatchPage& window) {
     const BoxButton* image = BoxImage(window, box);
     const bool onBoard = window.GameBoard().IsOpen(box);
     const bool inert = !image->isEnabled();
-    const bool pictured = image->PictureFile() == QLatin1String("nblock.bmp");
+    const bool pictured = PictureFileOf(*image) == QLatin1String("nblock.bmp");
     const QString name = NameOf(box);
     if (onBoard && inert && pictured) {
       open << name;
@@ -123,7 +123,7 @@ inline QStringList OpenBoxes(const MatchPage& window) {
                   .arg(name)
                   .arg(onBoard)
                   .arg(inert)
-                  .arg(image->PictureFile());
+                  .arg(PictureFileOf(*image));
     }
   }
   return open;
@@ -156,7 +156,7 @@ inline const QList<BoxId> kEveryBox(kAllBoxes.begin(), kAllBoxes.end());
 
 // What a test compares at one moment: Shown(), then the open boxes, then the reveal area's picture.
 inline QStringList Snapshot(const MatchPage& window) {
-  return Shown(window) << "open: " + OpenBoxes(window).join(' ') << "reveal: " + Reveal(window)->PictureFile();
+  return Shown(window) << "open: " + OpenBoxes(window).join(' ') << "reveal: " + PictureFileOf(*Reveal(window));
 }
 
 class MatchFixture {

@@ -113,10 +113,10 @@ class MatchScreensTest : public QObject {
     f.Play(*window, before);
     f.fake.sound.played.clear();
     f.fake.pictures.loads.clear();
-    const QString revealBefore = Reveal(*window)->PictureFile();
+    const QString revealBefore = PictureFileOf(*Reveal(*window));
     QStringList atSound;
     f.fake.sound.onPlay = [&](const PlayedSound&) {
-      atSound << Reveal(*window)->PictureFile() << OpenBoxes(*window).join(' ') << f.fake.pictures.loads.join(' ');
+      atSound << PictureFileOf(*Reveal(*window)) << OpenBoxes(*window).join(' ') << f.fake.pictures.loads.join(' ');
     };
 
     f.Click(*window, box);
@@ -252,7 +252,7 @@ class MatchScreensTest : public QObject {
     QCOMPARE(BoxPlaces(*window), PlacesOf(kSecondDeal));
     for (BoxId box : kAllBoxes) {
       QVERIFY(BoxImage(*window, box)->isEnabled());
-      QCOMPARE(BoxImage(*window, box)->PictureFile(), QString("block.bmp"));
+      QCOMPARE(PictureFileOf(*BoxImage(*window, box)), QString("block.bmp"));
       QCOMPARE(window->GameBoard().CellOf(box), kSecondDeal[IndexOf(box)]);
     }
     QStringList loads = f.fake.pictures.loads;

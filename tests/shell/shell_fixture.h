@@ -14,9 +14,8 @@
 #include "fake_services.h"
 #include "window_state.h"
 #include "game.h"
-#include "double_click_guard.h"
 #include "match_page.h"
-#include "quit_key.h"
+#include "program_filters.h"
 
 namespace brambix::testing {
 
@@ -46,10 +45,7 @@ class ShellFixture {
     };
     // However the close came (the frame, Ctrl+Q), the screen the window showed then.
     QObject::connect(&windows.Window(), &MainWindow::closeRequested, &windows.Window(),
-                     [this] { closed = game.Windows().VisiblePage(); });
-    // The game's application-wide keys and double-click guard, as the program installs them.
-    QCoreApplication::instance()->installEventFilter(&quitKey);
-    QCoreApplication::instance()->installEventFilter(&doubleClickGuard);
+                     [this] { closed = game.Windows().Window().CurrentPage(); });
     fake.sound.onPlay = [this](const PlayedSound& played) {
       const char* mode = played.mode == SoundMode::sync ? "sync" : "async";
       heard.push_back({QString("%1 %2 on %3").arg(QString::fromStdString(played.file), mode, Visible()), Elapsed()});
@@ -57,8 +53,8 @@ class ShellFixture {
   }
 
   FakeServices fake;
-  QuitKey quitKey;
-  DoubleClickGuard doubleClickGuard;
+  // The game's program-wide keys and double-click guard, as the program installs them.
+  const ProgramFilters filters{fake.sound, false};
   Game game{fake.services};
   const double startedAt = fake.time.Seconds();
 
@@ -75,9 +71,9 @@ class ShellFixture {
 
   // The name of the one visible window, else "(none)" or "(several)".
   QString Visible() const {
-    const int count = game.Windows().VisibleCount();
+    const int count = PagesShown(game.Windows().Window());
     if (count != 1) return count == 0 ? "(none)" : "(several)";
-    return game.Windows().VisiblePage()->objectName();
+    return game.Windows().Window().CurrentPage()->objectName();
   }
 
   QStringList ShownSince(std::size_t from) const {
@@ -95,7 +91,7 @@ class ShellFixture {
   // where the keyboard's keys go (the focused button, which hands on what it does not use to its
   // window); then exactly one window must be visible.
   [[nodiscard]] bool Click(const QString& control) {
-    Page* window = game.Windows().VisiblePage();
+    Page* window = game.Windows().Window().CurrentPage();
     if (window == nullptr) return Problem("no single window on screen to click " + control + " on");
     if (control.startsWith("key ")) {
       const QKeySequence key = QKeySequence::fromString(control.mid(4));
@@ -126,7 +122,7 @@ class ShellFixture {
     const int start = QTest::lastMouseTimestamp + 1000;
     SendMouse(first, QEvent::MouseButtonPress, global, start);
     SendMouse(first, QEvent::MouseButtonRelease, global, start + 50);
-    Page* now = game.Windows().VisiblePage();
+    Page* now = game.Windows().Window().CurrentPage();
     if (now == nullptr) return Problem("no single window on screen after the first click on " + control);
     QWidget* target = now->childAt(now->mapFromGlobal(global));
     if (target == nullptr) target = now;
@@ -143,7 +139,7 @@ class ShellFixture {
 
   // Closes the game's window by its frame, showing the visible screen.
   [[nodiscard]] bool CloseVisible() {
-    Page* window = game.Windows().VisiblePage();
+    Page* window = game.Windows().Window().CurrentPage();
     if (window == nullptr) return Problem("no single window on screen to close");
     game.Windows().Window().close();
     return CheckOneVisible("after closing " + window->objectName());
@@ -185,7 +181,7 @@ class ShellFixture {
 
  private:
   QWidget* VisibleControl(const QString& control) {
-    Page* window = game.Windows().VisiblePage();
+    Page* window = game.Windows().Window().CurrentPage();
     if (window == nullptr) {
       Problem("no single window on screen to click " + control + " on");
       return nullptr;
@@ -206,14 +202,14 @@ class ShellFixture {
   }
   // One screen shown, in the game's one window, the only window on the screen.
   bool CheckOneVisible(const QString& when) {
-    const int count = game.Windows().VisibleCount();
+    const int count = PagesShown(game.Windows().Window());
     if (count != 1) return Problem(QString("%1 windows visible %2").arg(count).arg(when));
     int windows = 0;
     for (const QWidget* widget : QApplication::topLevelWidgets()) windows += widget->isVisible() ? 1 : 0;
-    if (windows != 1 || game.Windows().VisiblePage()->window() != &game.Windows().Window()) {
+    if (windows != 1 || game.Windows().Window().CurrentPage()->window() != &game.Windows().Window()) {
       return Problem(QString("%1 top-level windows visible %2, the screen shown in %3")
                          .arg(windows)
-                         .arg(when, game.Windows().VisiblePage()->window()->objectName()));
+                         .arg(when, game.Windows().Window().CurrentPage()->window()->objectName()));
     }
     return true;
   }

@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+#include "closed_boxes.h"
 #include "shell_fixture.h"
 
 using namespace brambix;
@@ -140,7 +141,7 @@ class ShellEndingTest : public QObject {
     QCOMPARE(fx->shown.back().window, window);
     QCOMPARE(fx->Find("frmcredits"), nullptr);
     // The player's pick stands; the computer's answer never comes.
-    QCOMPARE(versus->GameBoard().ClosedCount(), 9);
+    QCOMPARE(ClosedBoxes(versus->GameBoard()), 9);
     QCOMPARE(fx->fake.random.DrawCount(), draws);
     QCOMPARE(versus->Label("lbluser1P")->text(), "CPU");
     QCOMPARE(versus->Label("lblCPscore")->text(), "0");
@@ -162,7 +163,7 @@ class ShellEndingTest : public QObject {
     QCOMPARE(fx->ShownSince(shownBefore), QStringList({"Frmmenu", "Frmleaving", "frmleaving2", "frmcredits"}));
     QCOMPARE(fx->Visible(), "frmcredits");
     QVERIFY(versus->isHidden());
-    QCOMPARE(versus->GameBoard().ClosedCount(), 8);
+    QCOMPARE(ClosedBoxes(versus->GameBoard()), 8);
     QCOMPARE(versus->Label("lbluser1P")->text(), "Player 1");
 
     QVERIFY(fx->Play({"cmdend"}));

@@ -5,6 +5,7 @@
 #include <QStyleHints>
 #include <QtTest>
 
+#include "closed_boxes.h"
 #include "shell_fixture.h"
 
 using namespace brambix;
@@ -116,7 +117,7 @@ class ShellNavigationTest : public QObject {
     QVERIFY(fx->Play({"start", "cmd1P", "img1Pstar"}));
     MatchPage* versus = fx->Match("Frm1P");
     QVERIFY(versus != nullptr);
-    QCOMPARE(versus->GameBoard().ClosedCount(), 8);  // the player's pick and the computer's answer
+    QCOMPARE(ClosedBoxes(versus->GameBoard()), 8);  // the player's pick and the computer's answer
     QVERIFY(fx->Play({"cmdleave1P"}));
     const QStringList versusLeft = fx->State("Frm1P");
 
@@ -124,15 +125,15 @@ class ShellNavigationTest : public QObject {
     QVERIFY(fx->Play({"cmd2P", "img2Pskull", "img2PPOW", "cmdleave2P"}));
     MatchPage* twoPlayer = fx->Match("Frm2P");
     QVERIFY(twoPlayer != nullptr);
-    QCOMPARE(twoPlayer->GameBoard().ClosedCount(), 8);
+    QCOMPARE(ClosedBoxes(twoPlayer->GameBoard()), 8);
     const QStringList twoPlayerLeft = fx->State("Frm2P");
     const std::uint64_t draws = fx->fake.random.DrawCount();
 
     QVERIFY(fx->Play({"cmd1P"}));
-    QCOMPARE(fx->game.Windows().VisiblePage(), versus);
+    QCOMPARE(fx->game.Windows().Window().CurrentPage(), versus);
     QCOMPARE(fx->State("Frm1P"), versusLeft);
     QVERIFY(fx->Play({"cmdleave1P", "cmd2P"}));
-    QCOMPARE(fx->game.Windows().VisiblePage(), twoPlayer);
+    QCOMPARE(fx->game.Windows().Window().CurrentPage(), twoPlayer);
     QCOMPARE(fx->State("Frm2P"), twoPlayerLeft);
 
     // No second Load: no new deal, each screen made once.
@@ -160,7 +161,7 @@ class ShellNavigationTest : public QObject {
     QCOMPARE(fx->Visible(), "Frmmenu");
     QCOMPARE(everythingElse(), before);
     QCOMPARE(fx->fake.random.DrawCount(), draws);
-    QCOMPARE(fx->Match("Frm2P")->GameBoard().ClosedCount(), 9);
+    QCOMPARE(ClosedBoxes(fx->Match("Frm2P")->GameBoard()), 9);
     QVERIFY(!fx->Ending());
   }
 

@@ -41,7 +41,7 @@ class ShellStartupTest : public QObject {
     // Each splash window gets a click on every one of its controls and on itself.
     QStringList before, after;
     auto clickEverything = [this, &before, &after] {
-      Page* window = fx->game.Windows().VisiblePage();
+      Page* window = fx->game.Windows().Window().CurrentPage();
       QVERIFY(window != nullptr);
       before << fx->State(window->objectName());
       for (QWidget* control : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {

@@ -179,11 +179,30 @@ class MemoryPictures final : public PictureLoader {
     const bool box = file == QLatin1String("block.bmp") || file == QLatin1String("nblock.bmp");
     QPixmap picture(box ? QSize(16, 16) : QSize(49, 49));
     picture.fill(box ? Qt::darkYellow : Qt::white);
+    Names()[picture.cacheKey()] = file;
     return picture;
   }
   QStringList loads;
   // Runs as each picture is loaded, so a test can tell when something was shown.
   std::function<void(const QString&)> onLoad;
+
+  // The file a picture was loaded as, or "" for one built into the layouts.
+  static QString FileOf(const QPixmap& picture) {
+    const auto found = Names().find(picture.cacheKey());
+    return found != Names().end() ? found->second : QString();
+  }
+
+ private:
+  static std::map<qint64, QString>& Names() {
+    static std::map<qint64, QString> names;
+    return names;
+  }
 };
+
+// The file of the picture a control shows, as MemoryPictures loaded it.
+template <typename Control>
+QString PictureFileOf(const Control& control) {
+  return MemoryPictures::FileOf(control.Picture());
+}
 
 }  // namespace brambix::testing

@@ -7,14 +7,23 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "fakes.h"
 #include "forms.h"
+#include "main_window.h"
 
 namespace brambix::testing {
+
+// How many pages the game's window shows: one, or none before the first and when it is blank.
+inline int PagesShown(const MainWindow& window) {
+  int shown = 0;
+  for (const Page* page : window.findChildren<Page*>(QString(), Qt::FindDirectChildrenOnly)) shown += page->isVisible();
+  return shown;
+}
 
 template <typename Picture>
 QString PictureState(const Picture& image, bool inert) {
   return QString(" '%1' at %2,%3 size %4x%5%6")
-      .arg(image.PictureFile())
+      .arg(PictureFileOf(image))
       .arg(image.x())
       .arg(image.y())
       .arg(image.width())
