@@ -4,7 +4,7 @@
 # hardening Debian builds with, nor an override of the package's own that no longer serves; and
 # the files stand where Debian puts a game's files.
 # Usage: package_lint.sh <build-dir> <work-dir>
-# The test gives CPACK and the built PROGRAM in its environment.
+# The test gives CPACK, the built PROGRAM and whether it is FORTIFIED (1 or 0) in its environment.
 set -eu
 
 fail() { echo "FAIL: $*"; exit 1; }
@@ -75,6 +75,10 @@ grep -v '^running with root privileges' "$work/lintian.log" || true
 # lintian's status is 1 for policy errors, higher when lintian itself could not run.
 [ "$status" -le 1 ] || fail "lintian could not check the package (status $status)"
 ! grep -E '^[EW]: ' "$work/lintian.log" >/dev/null || fail "lintian finds errors or warnings"
-! grep -E '^[IP]: brambix: hardening-' "$work/lintian.log" >/dev/null || fail "the package lacks Debian's hardening"
+# Without optimisation the C library checks no calls (FORTIFIED=0): nothing to find for that.
+unchecked='^$'
+[ "$FORTIFIED" = 1 ] || unchecked=': hardening-no-fortify-functions '
+! grep -E '^[IP]: brambix: hardening-' "$work/lintian.log" | grep -Ev "$unchecked" >/dev/null ||
+  fail "the package lacks Debian's hardening"
 ! grep -E ': (unused|mismatched)-override ' "$work/lintian.log" >/dev/null || fail "an override of the package's own serves no longer"
 echo "lintian: no errors, no warnings, hardened, every override used"
