@@ -352,6 +352,36 @@ class ComputerTurnTest : public QObject {
     QVERIFY(f.DrewAsScripted());
   }
 
+  // Pick, "Again?", a pick inside the first pause, "Again?" once more: the later pause ends first,
+  // its answer opening the newest game, and the first, over by then, opens nothing more.
+  void twoNewGamesInsideOnePause() {
+    ComputerTurn f;
+    f.Play(*f.window, kFourRounds);
+    f.At(0.2, [&] { f.Click(*f.window, BoxId::smile2); });  // the last box: the game ends
+    f.At(0.3, [&] {
+      f.ScriptDeal(kSecondDeal);
+      f.Click(AgainButton(*f.window));
+    });
+    f.At(0.4, [&] { f.Click(*f.window, BoxId::POW); });  // a full pick, with a pause of its own
+    QStringList secondGameEnded;
+    f.At(0.6, [&] {
+      for (BoxId box : kAllBoxes) f.Click(*f.window, box);
+      secondGameEnded = Shown(*f.window);
+    });
+    f.At(0.8, [&] {
+      f.ScriptDeal(kFirstDeal);
+      f.ScriptComputer({BoxId::star});
+      f.Click(AgainButton(*f.window));
+    });
+
+    f.Pick(BoxId::goomba3);
+
+    QCOMPARE(secondGameEnded, (QStringList{"CPU", "3", "-2", "2", "0", "Player 1 Wins!", "Again?"}));
+    QCOMPARE(Snapshot(*f.window), (QStringList{"Player 1", "0", "5", "2", "0", "", "open: star", "reveal: Star.bmp"}));
+    QVERIFY2(f.Elapsed() > 1.4 && f.Elapsed() < 1.41, qPrintable(QString::number(f.Elapsed())));
+    QVERIFY(f.DrewAsScripted());
+  }
+
   // The program ending inside the pause: the click's handling stops at once; no computer's
   // pick, no sound, no picture.
   void programEndsDuringThePause_data() {

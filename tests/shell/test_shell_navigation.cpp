@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QStyleHints>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "closed_boxes.h"
@@ -207,6 +208,18 @@ class ShellNavigationTest : public QObject {
     const QString leave = visible == "frmhelp2" ? "cmdtomenu" : "cmdleavehelp";
     QVERIFY(fx->Play({leave}));
     QCOMPARE(fx->Visible(), "Frmmenu");
+  }
+
+  // On a page that stays, a double click is two clicks, as ever: the button is pressed twice.
+  void doubleClickOnAPageThatStaysPressesTwice() {
+    QVERIFY(fx->Play({"start", "cmd2P"}));
+    QSignalSpy pressed(fx->Find("Frm2P")->Button("cmdreset2P"), &QPushButton::clicked);
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+
+    QVERIFY(fx->DoubleClick("cmdreset2P", QPoint(10, 8), interval / 2, ShellFixture::SecondPress::pressThenDoubleClickEvent));
+
+    QCOMPARE(pressed.count(), 2);
+    QCOMPARE(fx->Visible(), "Frm2P");
   }
 
   void helpPagesTurnForwardAndBackAnyNumberOfTimes() {
