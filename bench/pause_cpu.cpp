@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
       MeasurePauses(pause, {brambix::VersusComputerPage::kComputerPause, brambix::WaitEnd::moreThan}, shortPauses);
   const Measured twoSeconds = MeasurePauses(pause, {2.0, brambix::WaitEnd::atLeast}, longPauses);
 
-  brambix::SdlSoundPlayer sound;
+  brambix::SdlSoundPlayer sound(brambix::SdlAudioOutput::Open());
   const Measured withSound = MeasurePauses(pause, {2.0, brambix::WaitEnd::atLeast}, longPauses,
                                            [&sound] { sound.Play("start.wav", brambix::SoundMode::async); });
 

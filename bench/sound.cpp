@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
   if (error) return 1;
   const int plays = std::atoi(argv[2]);
 
-  brambix::SdlSoundPlayer player;
+  brambix::SdlSoundPlayer player(brambix::SdlAudioOutput::Open());
   if (opened.id == 0) {
     std::fprintf(stderr, "bench_sound: the player opened no audio device\n");
     return 1;
