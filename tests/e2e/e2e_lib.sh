@@ -100,16 +100,25 @@ e2e_prepare() {
 # Ends what this test started, by process id: the game if it still runs, the test's helpers, the
 # accessibility services, the compositor and the X server. Whatever fails here, the rest is ended.
 e2e_end() {
-  local status=$? pid
+  local status=$? pid attempt
   set +e
   if [[ -n $GAME_PID ]] && kill -0 "$GAME_PID" 2>/dev/null; then
     kill "$GAME_PID" 2>/dev/null
     wait "$GAME_PID" 2>/dev/null
   fi
-  # A helper may be stopped (a pipe's reader, to stall the sound) or gone already.
+  # A helper may be stopped (a pipe's reader, to stall the sound) or gone already; one that has
+  # not ended a second after the TERM (it ignores it, or took it before its program started)
+  # is killed.
   for pid in "${E2E_HELPERS[@]}"; do
     kill -CONT "$pid" 2>/dev/null
     kill "$pid" 2>/dev/null
+  done
+  for pid in "${E2E_HELPERS[@]}"; do
+    for (( attempt = 0; attempt < 20; attempt++ )); do
+      running "$pid" || break
+      sleep 0.05
+    done
+    running "$pid" && kill -KILL "$pid" 2>/dev/null
   done
   # The accessibility services and the screen reader, where a11y_lib.sh started them.
   if declare -F stop_accessibility >/dev/null; then stop_accessibility; fi
@@ -120,6 +129,13 @@ e2e_end() {
     wait "$XVFB_PID" 2>/dev/null
   fi
   exit "$status"
+}
+
+# True while process <pid> runs: not ended, nor a zombie left for its parent to reap.
+running() {
+  local state
+  state=$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null) || return 1
+  [[ -n $state && $state != Z ]]
 }
 
 # The path of a socket named <name> in the test's own runtime folder, never in the build folder,

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A test that fails leaves nothing running: a scenario with the X server, the accessibility bus,
-# the game at its menu and helpers of three kinds (one running, one stopped, one already gone)
-# fails on purpose, and then none of the processes it noted still runs, and its D-Bus session
-# held nothing that the test library had to end for it.
+# the game at its menu and helpers of four kinds (one running, one stopped, one that ignores a
+# TERM, one already gone) fails on purpose, and then none of the processes it noted still runs,
+# and its D-Bus session held nothing that the test library had to end for it.
 # Usage: failed_test.sh <test-name> <run-dir> <shot-dir>
 
 if [[ -z ${FAILING_SCENARIO:-} ]]; then
@@ -20,7 +20,7 @@ if [[ -z ${FAILING_SCENARIO:-} ]]; then
   grep -q 'FAIL: on purpose' "$shot_dir/scenario.log" || fault "the scenario did not reach its failure"
   ! grep -q 'left running after' "$shot_dir/scenario.log" || fault "the test library had to end what the failed test left"
   [[ -s $shot_dir/scenario/pids ]] || fault "the scenario noted no processes"
-  while read -r what pid command; do
+  while IFS=$'\t' read -r what pid command; do
     # The process, if its id is still in use by the same program.
     if [[ $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null) == "$command"* ]]; then
       fault "$what (pid $pid) still runs after the failed test"
@@ -39,14 +39,28 @@ e2e_begin "$@"
 require_accessibility_tools
 start_accessibility_bus
 
-note_process() { echo "$1 $2 $(tr '\0' ' ' <"/proc/$2/cmdline")" >>"$SHOT_DIR/pids"; }
-sleep 600 &
-E2E_HELPERS+=($!)
-note_process "a running helper" "$!"
-sleep 600 &
-E2E_HELPERS+=($!)
-kill -STOP "$!"
-note_process "a stopped helper" "$!"
+# A line of <what>, <pid> and its command line, between tabs.
+note_process() { printf '%s\t%s\t%s\n' "$1" "$2" "$(tr '\0' ' ' <"/proc/$2/cmdline")" >>"$SHOT_DIR/pids"; }
+# helper <what> <program> <command...>: started, and noted once it runs <program> (not the shell's
+# copy of itself before that).
+helper() {
+  local what=$1 program=$2 pid
+  shift 2
+  "$@" &
+  pid=$!
+  E2E_HELPERS+=("$pid")
+  local attempt
+  for (( attempt = 0; attempt < 500; attempt++ )); do
+    [[ $(readlink "/proc/$pid/exe") == */"$program" ]] && break
+    sleep 0.01
+  done
+  [[ $(readlink "/proc/$pid/exe") == */"$program" ]] || fail "$what does not run $program within 5 s"
+  note_process "$what" "$pid"
+}
+helper "a running helper" sleep sleep 600
+helper "a stopped helper" sleep sleep 600
+kill -STOP "${E2E_HELPERS[-1]}"
+helper "a helper that ignores TERM" sleep bash -c 'trap "" TERM; exec sleep 600'
 true &
 E2E_HELPERS+=($!)
 wait "$!"  # gone before the end, as a pipe's reader at the pipe's end
