@@ -14,6 +14,7 @@
 #include <variant>
 
 #include "plain_file.h"
+#include "sdl_setup.h"
 #include "wav_check.h"
 
 namespace brambix {
@@ -158,8 +159,8 @@ const SoundSamples& DefaultTone() {
 }
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(SoundNoticeSink tell, std::chrono::milliseconds idle_before_closing) {
-  // Otherwise SDL takes over SIGINT and SIGTERM, and neither Ctrl-C nor kill ends the game.
-  SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
+  SdlSetUpLock lock = LockSdlSetUp();
+  KeepSdlFromSignals();
   std::optional<OpenedDevice> device = OpenDevice();
   if (!device) {
     if (tell != nullptr) tell(SoundNotice::outputUnavailable, SDL_GetError());
@@ -168,6 +169,7 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(SoundNoticeSink tell, std::
     device = OpenDevice();
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   }
+  lock.unlock();
   if (!device) return nullptr;
   try {
     return std::unique_ptr<SdlAudioOutput>(
@@ -194,7 +196,10 @@ SdlAudioOutput::~SdlAudioOutput() {
   changed_.notify_all();
   closer_.join();
   if (device_ != 0) SDL_CloseAudioDevice(device_);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  {
+    const SdlSetUpLock lock = LockSdlSetUp();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
   // SDL frees its data for this thread (its error message) only on threads it started itself.
   SDL_TLSCleanup();
 }

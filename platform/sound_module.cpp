@@ -40,13 +40,16 @@ void SayOnTerminal(SoundNotice notice, const char* detail) {
   std::fflush(stderr);
 }
 
-std::unique_ptr<SoundPlayer> LoadSoundModule(const std::filesystem::path& path) {
+void* ModuleFunction(const std::filesystem::path& path, const char* entry) {
   // The path's own bytes: Qt's library loader takes text, and a folder whose name is no valid
-  // text would be lost on the way. Never unloaded: the player's code lives in it for as long as
-  // the program runs.
+  // text would be lost on the way. Never unloaded: the player's and the pads' code live in it for
+  // as long as the program runs. Loaded twice, it is the same module.
   void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  const auto entry =
-      module != nullptr ? reinterpret_cast<SoundModuleEntry>(::dlsym(module, kSoundModuleEntry)) : nullptr;
+  return module != nullptr ? ::dlsym(module, entry) : nullptr;
+}
+
+std::unique_ptr<SoundPlayer> LoadSoundModule(const std::filesystem::path& path) {
+  const auto entry = reinterpret_cast<SoundModuleEntry>(ModuleFunction(path, kSoundModuleEntry));
   if (entry == nullptr) {
     const char* why = ::dlerror();
     //: Said on the terminal when the game cannot play sound (its sound module not loaded, no

@@ -1,5 +1,6 @@
 #pragma once
-// The sound module: the SDL2 sound player, kept in a library of its own beside the program.
+// The SDL module: the SDL2 sound player and the gamepads' reader, kept in a library of its own
+// beside the program.
 
 #include <filesystem>
 #include <memory>
@@ -21,6 +22,10 @@ void SayOnTerminal(SoundNotice notice, const char* detail);
 // Where the module stands: beside the running program's real file, whatever bytes its folder's
 // name is made of (a name that is no valid text is still a path).
 std::filesystem::path SoundModuleBesideProgram();
+
+// The function named `entry` in the module at `path`, which stays loaded to the program's end;
+// nullptr when the module or the function is missing, with dlerror() saying why.
+void* ModuleFunction(const std::filesystem::path& path, const char* entry);
 
 // Loads the module at `path` and makes its player. Without the module the game plays silently,
 // and says so once on standard error.

@@ -16,6 +16,8 @@
 #include "command_line.h"
 #include "first_paint.h"
 #include "font_warm_up.h"
+#include "game_pads.h"
+#include "gamepad_thread.h"
 #include "program_filters.h"
 #include "sound_module.h"
 #include "start_up_messages.h"
@@ -65,12 +67,20 @@ int main(int argc, char** argv) {
   // The sound module loads, and the sound device opens, on the sound thread once the first
   // window is drawn; the first sound, asked for meanwhile, plays then.
   brambix::BackgroundSoundPlayer sound([] { return brambix::LoadSoundModule(brambix::SoundModuleBesideProgram()); });
-  const brambix::AfterFirstPaint beginSound([&sound] { sound.Begin(); });
   brambix::SystemServices services(sound, pictures, lifetime);
   // The M key, Ctrl+Q and the double-click guard, in every page; --mute starts the game silent.
   const brambix::ProgramFilters filters(sound, choice.muted);
 
   brambix::Game game(services.Get());
+  // The gamepads, read from the same module on a thread of their own, play through the keys.
+  brambix::GamePads pads(game);
+  brambix::GamepadThread gamepads(pads.Keys(), [repeat = brambix::DesktopKeyRepeat()] {
+    return brambix::LoadGamepadModule(brambix::SoundModuleBesideProgram(), repeat);
+  });
+  const brambix::AfterFirstPaint beginSoundAndPads([&sound, &gamepads] {
+    sound.Begin();
+    gamepads.Begin();
+  });
   QTimer::singleShot(0, &app, [&game] { game.Start(); });
   const int status = QApplication::exec();
   // A sound thread held inside an output that does not answer is not waited for: the game ends

@@ -1,0 +1,57 @@
+#pragma once
+// The pads' presses typed into the game's window as the keys they stand for, the way the
+// keyboard's keys come in: the same focus, the same keys and shortcuts, and the same input
+// dropped while a sound holds the game up.
+//
+//   D-pad, left stick  the arrow keys       A      Space
+//   B                  Escape               Start  Ctrl+N
+//   Back (Select)      M
+
+#include <QObject>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "pad_actions.h"
+
+namespace brambix {
+
+// A key held down repeats as the desktop has it; Qt tells the rate, not the delay, which stays
+// at the common 500 ms.
+PadRepeat DesktopKeyRepeat();
+
+class PadKeys final : public QObject, public PadSink {
+  Q_OBJECT
+ public:
+  // The one seat that may play now, or nothing when any pad may.
+  using SeatToPlay = std::function<std::optional<int>()>;
+  // Tells a pad that pressed out of turn which seat's turn it is.
+  using TellTurn = std::function<void(int seat)>;
+
+  // Types into `window`. With pads in seats 0 and 1 both attached, a press from the other of
+  // the two while `seatToPlay` names one does nothing but `tellTurn`.
+  explicit PadKeys(QWidget& window, SeatToPlay seatToPlay = {}, TellTurn tellTurn = {});
+
+  // On the window's thread.
+  void Act(int seat, PadAction action, bool repeated) override;
+  void Seated(unsigned seats) override { seats_ = seats; }
+
+ private:
+  QWidget& window_;
+  SeatToPlay seatToPlay_;
+  TellTurn tellTurn_;
+  unsigned seats_ = 0;
+};
+
+// Hands every call from the pads' reading thread on to `keys`, on the window's thread.
+class QueuedPadSink final : public PadSink {
+ public:
+  explicit QueuedPadSink(PadKeys& keys) : keys_(keys) {}
+  void Act(int seat, PadAction action, bool repeated) override;
+  void Seated(unsigned seats) override;
+
+ private:
+  PadKeys& keys_;
+};
+
+}  // namespace brambix
