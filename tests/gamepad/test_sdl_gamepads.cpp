@@ -11,9 +11,11 @@
 #include <thread>
 
 #include "sdl_gamepads.h"
+#include "virtual_pads.h"
 
 using namespace brambix;
 using namespace std::chrono_literals;
+using brambix::testing::VirtualPad;
 
 namespace {
 
@@ -25,42 +27,6 @@ class RecordingSink final : public PadSink {
     told << QString("%1 %2%3").arg(seat).arg(names[static_cast<int>(action)], repeated ? "+" : "");
   }
   void Seated(unsigned seats) override { told << QString("seats %1").arg(seats, 0, 2); }
-};
-
-// A virtual pad of SDL's standard layout: its buttons and axes are SDL's own, in SDL's order.
-class VirtualPad {
- public:
-  VirtualPad() {
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "test pad";
-    const int index = SDL_JoystickAttachVirtualEx(&desc);
-    joystick_ = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
-    id_ = joystick_ != nullptr ? SDL_JoystickInstanceID(joystick_) : -1;
-  }
-  ~VirtualPad() { Unplug(); }
-  VirtualPad(const VirtualPad&) = delete;
-  VirtualPad& operator=(const VirtualPad&) = delete;
-
-  bool Attached() const { return joystick_ != nullptr; }
-  void Button(SDL_GameControllerButton button, bool down) {
-    SDL_JoystickSetVirtualButton(joystick_, button, down ? SDL_PRESSED : SDL_RELEASED);
-  }
-  void Axis(SDL_GameControllerAxis axis, Sint16 value) { SDL_JoystickSetVirtualAxis(joystick_, axis, value); }
-  void Unplug() {
-    if (joystick_ == nullptr) return;
-    SDL_JoystickClose(std::exchange(joystick_, nullptr));
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-      if (SDL_JoystickGetDeviceInstanceID(i) == id_) SDL_JoystickDetachVirtual(i);
-    }
-  }
-
- private:
-  SDL_Joystick* joystick_ = nullptr;
-  SDL_JoystickID id_ = -1;
 };
 
 }  // namespace

@@ -1,0 +1,162 @@
+// Gamepads in the whole game, through SDL's virtual pads and the game's own pad reader: each
+// button does what its key does, two pads in "1 on 1!" each play their own side, and pads come
+// and go mid-game without a message.
+
+#include <QApplication>
+#include <QtTest>
+
+#include "game_pads.h"
+#include "heard.h"
+#include "mute_key.h"
+#include "shell_fixture.h"
+#include "virtual_pads.h"
+
+using namespace brambix;
+using namespace brambix::testing;
+
+namespace {
+
+// The whole game, its application-wide keys as the program installs them, and virtual pads.
+struct PadGame {
+  std::unique_ptr<ShellFixture> fx = std::make_unique<ShellFixture>();
+  MuteKey muteKey{fx->fake.sound, false};
+  GamePads pads{fx->game};
+  VirtualPads virtualPads{pads.Keys()};
+
+  PadGame() { QCoreApplication::instance()->installEventFilter(&muteKey); }
+
+  // What the player sees and hears of the game now.
+  QStringList Outcome() const {
+    QWidget* focus = fx->game.Windows().Window().focusWidget();
+    return QStringList{"shows " + fx->Visible(), "focus " + (focus != nullptr ? focus->objectName() : "none"),
+                       muteKey.muted() ? "muted" : "sound on"} +
+           fx->StateOfAll();
+  }
+  int WindowsOnScreen() const {
+    int windows = 0;
+    for (const QWidget* widget : QApplication::topLevelWidgets()) windows += widget->isVisible() ? 1 : 0;
+    return windows;
+  }
+};
+
+// The key each pad button stands for, as the tests' clicks name keys.
+QString KeyOf(const QString& button) {
+  const QMap<QString, QString> keys{{"a", "key Space"}, {"b", "key Escape"},  {"start", "key Ctrl+N"},
+                                    {"back", "key M"},  {"up", "key Up"},     {"down", "key Down"},
+                                    {"left", "key Left"}, {"right", "key Right"}};
+  return keys.value(button);
+}
+
+}  // namespace
+
+class ShellGamepadTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void eachButtonDoesWhatItsKeyDoes_data() {
+    QTest::addColumn<QStringList>("way");      // clicks from the menu on
+    QTest::addColumn<QStringList>("buttons");  // pressed on the pad, in turn
+    QTest::addColumn<QString>("shows");        // the page on screen afterwards, where the buttons alone say
+
+    QTest::newRow("menu: A") << QStringList{} << QStringList{"a"} << "Frm1P";
+    QTest::newRow("menu: down, A") << QStringList{} << QStringList{"down", "a"} << "Frm2P";
+    QTest::newRow("menu: right, right, A") << QStringList{} << QStringList{"right", "right", "a"} << "Frmleaving";
+    QTest::newRow("menu: up, left, A") << QStringList{} << QStringList{"up", "left", "a"} << "";
+    QTest::newRow("menu: Back") << QStringList{} << QStringList{"back"} << "Frmmenu";
+    QTest::newRow("menu: Back twice") << QStringList{} << QStringList{"back", "back"} << "Frmmenu";
+    QTest::newRow("menu: Start, B") << QStringList{} << QStringList{"start", "b"} << "Frmmenu";
+    QTest::newRow("help: B") << QStringList{"cmdhelp"} << QStringList{"b"} << "Frmmenu";
+    QTest::newRow("help: A") << QStringList{"cmdhelp"} << QStringList{"a"} << "frmhelp2";
+    QTest::newRow("items: B") << QStringList{"cmdhelp", "cmdnexthelp"} << QStringList{"b"} << "Frmmenu";
+    QTest::newRow("leaving: B") << QStringList{"cmdexit"} << QStringList{"b"} << "Frmmenu";
+    QTest::newRow("versus computer: B") << QStringList{"cmd1P"} << QStringList{"b"} << "Frmmenu";
+    QTest::newRow("versus computer: Back") << QStringList{"cmd1P"} << QStringList{"back"} << "Frm1P";
+    QTest::newRow("two players: B") << QStringList{"cmd2P"} << QStringList{"b"} << "Frmmenu";
+    QTest::newRow("two players: right, down, left, up, A")
+        << QStringList{"cmd2P"} << QStringList{"right", "down", "left", "up", "a"} << "";
+  }
+  void eachButtonDoesWhatItsKeyDoes() {
+    QFETCH(QStringList, way);
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, shows);
+
+    QStringList byPad;
+    {
+      PadGame game;
+      QVERIFY(game.virtualPads.Started());
+      QVERIFY(game.fx->Play(QStringList{"start"} + way));
+      game.virtualPads.Plug(1);
+      for (const QString& button : buttons) QVERIFY(game.virtualPads.Press(1, button));
+      byPad = game.Outcome();
+      QVERIFY(game.fx->problems.isEmpty());
+    }
+    QStringList byKey;
+    {
+      PadGame game;
+      QStringList keys;
+      for (const QString& button : buttons) keys << KeyOf(button);
+      QVERIFY(game.fx->Play(QStringList{"start"} + way + keys));
+      byKey = game.Outcome();
+    }
+    if (!shows.isEmpty()) QCOMPARE(byPad.first(), "shows " + shows);
+    QCOMPARE(byPad, byKey);
+  }
+
+  void twoPadsEachPlayTheirOwnSide() {
+    PadGame game;
+    HeardAnnouncements heard;
+    QVERIFY(game.fx->Play({"start", "cmd2P"}));
+    game.virtualPads.Plug(1);
+    game.virtualPads.Plug(2);
+    // Player 1's turn: the second pad's presses do nothing but say so, once for each press.
+    const QStringList before = game.Outcome();
+    for (const char* button : {"b", "a", "start", "back", "down"}) {
+      QVERIFY(game.virtualPads.Press(2, button));
+      QTRY_COMPARE(heard.Texts(), QStringList{"It is Player 1's turn."});
+      heard.Take();
+    }
+    QCOMPARE(game.Outcome(), before);
+    QVERIFY(game.virtualPads.Press(1, "b"));
+    QCOMPARE(game.fx->Visible(), "Frmmenu");
+    // Off the match, either pad presses: "2 Player" has the menu's focus again.
+    QVERIFY(game.virtualPads.Press(2, "a"));
+    QCOMPARE(game.fx->Visible(), "Frm2P");
+    QVERIFY(heard.Texts().filter("turn").isEmpty());
+  }
+
+  void padsComeAndGoMidGameWithoutAMessage() {
+    PadGame game;
+    HeardAnnouncements heard;
+    QVERIFY(game.fx->Play({"start", "cmd2P"}));
+    game.virtualPads.Plug(1);
+    game.virtualPads.Plug(2);
+    QCOMPARE(game.WindowsOnScreen(), 1);
+    // With the first pad gone, the second plays whoever's turn it is.
+    game.virtualPads.Unplug(1);
+    QCOMPARE(game.WindowsOnScreen(), 1);
+    QVERIFY(game.virtualPads.Press(2, "b"));
+    QCOMPARE(game.fx->Visible(), "Frmmenu");
+    QVERIFY(game.virtualPads.Press(2, "a"));
+    QCOMPARE(game.fx->Visible(), "Frm2P");
+    // Back in, the first pad takes Player 1's seat again.
+    game.virtualPads.Plug(1);
+    QVERIFY(game.virtualPads.Press(2, "b"));
+    QCOMPARE(game.fx->Visible(), "Frm2P");
+    QTRY_COMPARE(heard.Texts().filter("turn"), QStringList{"It is Player 1's turn."});
+    QVERIFY(game.virtualPads.Press(1, "b"));
+    QCOMPARE(game.fx->Visible(), "Frmmenu");
+    // A pad pulled out while its direction is held moves no more.
+    VirtualPad& pad = game.virtualPads.Plug(3);
+    pad.Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    game.virtualPads.Read();
+    const QStringList moved = game.Outcome();
+    game.virtualPads.Unplug(3);
+    game.virtualPads.Read(std::chrono::seconds(1));
+    QCOMPARE(game.Outcome(), moved);
+    QCOMPARE(game.WindowsOnScreen(), 1);
+    QVERIFY(game.fx->problems.isEmpty());
+  }
+};
+
+QTEST_MAIN(ShellGamepadTest)
+#include "test_shell_gamepad.moc"
