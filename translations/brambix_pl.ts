@@ -287,6 +287,19 @@ The window&apos;s title</extracomment>
     </message>
 </context>
 <context>
+    <name>GamePads</name>
+    <message>
+        <source>It is Player 1&apos;s turn.</source>
+        <extracomment>Said to the players of &quot;1 on 1!&quot; when the other player&apos;s gamepad is pressed</extracomment>
+        <translation>Teraz kolej Gracza 1.</translation>
+    </message>
+    <message>
+        <source>It is Player 2&apos;s turn.</source>
+        <extracomment>Said to the players of &quot;1 on 1!&quot; when the other player&apos;s gamepad is pressed</extracomment>
+        <translation>Teraz kolej Gracza 2.</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>The picture &quot;%1&quot; is not a readable .bmp file.</source>
