@@ -77,6 +77,17 @@ QString Description() {
       "  Ctrl+Q       ends the game\n"
       "  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one\n"
       "  Tab, arrows  move among a window's buttons; Space or Return presses one\n");
+  //: --help's gamepad buttons. The button names stay as they are; the descriptions start in the
+  //: 22nd column. "1 on 1!" as the game's menu names it.
+  const QString pads = QCoreApplication::translate(
+      "CommandLine",
+      "Gamepad buttons (any pad SDL knows, plugged in or out at any time):\n"
+      "  D-pad, left stick  move as the arrow keys do\n"
+      "  A                  presses the box or button in focus, as Space does\n"
+      "  B                  does what Escape does\n"
+      "  Start              plays again when \"Again?\" is shown, as Ctrl+N does\n"
+      "  Back (Select)      turns the sound off or on again, as M does\n"
+      "In \"1 on 1!\" with two pads, each pad plays its own player.\n");
   //: %1 is the folder. The brambix command and Qt's options stay as they are.
   const QString folder = QCoreApplication::translate(
       "CommandLine",
@@ -85,7 +96,7 @@ QString Description() {
       "The brambix command starts it in the folder they were installed to.\n"
       "Qt's own options (-platform NAME, -display NAME, -style NAME, -reverse, ...) are passed to Qt.");
   const QString here = QDir::toNativeSeparators(QDir::currentPath());
-  return about + QLatin1Char('\n') + keys + QLatin1Char('\n') + folder.arg(here);
+  return about + QLatin1Char('\n') + keys + QLatin1Char('\n') + pads + QLatin1Char('\n') + folder.arg(here);
 }
 
 void Print(std::FILE* stream, const QString& text) {

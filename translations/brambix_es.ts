@@ -80,6 +80,26 @@ Las opciones propias de Qt (-platform NOMBRE, -display NOMBRE, -style NOMBRE,
         <extracomment>%1 is the option without its dash (&quot;stylesheet&quot;), %2 the file as given, %3 a number</extracomment>
         <translation>El archivo «%2» de -%1 ocupa más de %3 KB.</translation>
     </message>
+    <message>
+        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
+  D-pad, left stick  move as the arrow keys do
+  A                  presses the box or button in focus, as Space does
+  B                  does what Escape does
+  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
+  Back (Select)      turns the sound off or on again, as M does
+In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
+</source>
+        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
+        <translation>Botones del mando (cualquier mando que SDL conozca, conectado o no en cualquier
+momento):
+  D-pad, left stick  mueven como las flechas
+  A                  pulsa la caja o el botón con el foco, como Espacio
+  B                  hace lo mismo que Escape
+  Start              juega otra vez cuando se ve «¿Otra vez?», como Ctrl+N
+  Back (Select)      quita o vuelve a poner el sonido, como M
+En «¡Uno contra uno!» con dos mandos, cada mando juega por su jugador.
+</translation>
+    </message>
 </context>
 <context>
     <name>Frm1P</name>

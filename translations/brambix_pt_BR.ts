@@ -80,6 +80,26 @@ As opções do próprio Qt (-platform NOME, -display NOME, -style NOME, -reverse
         <extracomment>%1 is the option without its dash (&quot;stylesheet&quot;), %2 the file as given, %3 a number</extracomment>
         <translation>O arquivo “%2” de -%1 tem mais de %3 KB.</translation>
     </message>
+    <message>
+        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
+  D-pad, left stick  move as the arrow keys do
+  A                  presses the box or button in focus, as Space does
+  B                  does what Escape does
+  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
+  Back (Select)      turns the sound off or on again, as M does
+In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
+</source>
+        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
+        <translation>Botões do controle (qualquer controle que o SDL conheça, ligado ou desligado a
+qualquer momento):
+  D-pad, left stick  movem como as setas
+  A                  aperta a caixa ou o botão em foco, como Espaço
+  B                  faz o mesmo que Escape
+  Start              joga de novo quando “De novo?” aparece, como Ctrl+N
+  Back (Select)      desliga ou religa o som, como M
+Em “Um contra um!” com dois controles, cada controle joga pelo seu jogador.
+</translation>
+    </message>
 </context>
 <context>
     <name>Frm1P</name>
