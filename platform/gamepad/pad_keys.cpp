@@ -68,8 +68,14 @@ void PadKeys::Act(int seat, PadAction action, bool repeated) {
 }
 
 void QueuedPadSink::Act(int seat, PadAction action, bool repeated) {
+  if (repeated && repeatWaiting_->exchange(true)) return;
   QMetaObject::invokeMethod(
-      &keys_, [keys = &keys_, seat, action, repeated] { keys->Act(seat, action, repeated); }, Qt::QueuedConnection);
+      &keys_,
+      [keys = &keys_, waiting = repeatWaiting_, seat, action, repeated] {
+        if (repeated) *waiting = false;
+        keys->Act(seat, action, repeated);
+      },
+      Qt::QueuedConnection);
 }
 
 void QueuedPadSink::Seated(unsigned seats) {

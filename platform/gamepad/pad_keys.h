@@ -9,7 +9,9 @@
 
 #include <QObject>
 #include <QWidget>
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "pad_actions.h"
@@ -43,7 +45,9 @@ class PadKeys final : public QObject, public PadSink {
   unsigned seats_ = 0;
 };
 
-// Hands every call from the pads' reading thread on to `keys`, on the window's thread.
+// Hands every call from the pads' reading thread on to `keys`, on the window's thread. A held
+// direction's repeat is handed on only once the one before it has been typed: repeats never
+// pile up behind a window that is busy.
 class QueuedPadSink final : public PadSink {
  public:
   explicit QueuedPadSink(PadKeys& keys) : keys_(keys) {}
@@ -52,6 +56,7 @@ class QueuedPadSink final : public PadSink {
 
  private:
   PadKeys& keys_;
+  std::shared_ptr<std::atomic<bool>> repeatWaiting_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 }  // namespace brambix
