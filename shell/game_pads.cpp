@@ -11,7 +11,7 @@ GamePads::GamePads(Game& game)
       keys_(game.Windows().Window(), [this] { return SeatToPlay(); }, [this](int seat) { TellTurn(seat); }) {}
 
 std::optional<int> GamePads::SeatToPlay() const {
-  const auto* match = qobject_cast<const TwoPlayerPage*>(game_.Windows().VisiblePage());
+  const auto* match = qobject_cast<const TwoPlayerPage*>(game_.Windows().Window().CurrentPage());
   // Between games, and on every other page, any pad may press.
   if (match == nullptr || match->GameBoard().AllOpen()) return std::nullopt;
   return match->Scores().Turn() == Side::first ? 0 : 1;
@@ -22,7 +22,7 @@ void GamePads::TellTurn(int seat) const {
   const QString first = QCoreApplication::translate("GamePads", "It is Player 1's turn.");
   //: Said to the players of "1 on 1!" when the other player's gamepad is pressed
   const QString second = QCoreApplication::translate("GamePads", "It is Player 2's turn.");
-  Announce(game_.Windows().VisiblePage(), seat == 0 ? first : second);
+  Announce(game_.Windows().Window().CurrentPage(), seat == 0 ? first : second);
 }
 
 }  // namespace brambix

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "pad_keys.h"
-#include "pause.h"
+#include "dropped_input.h"
 
 using namespace brambix;
 

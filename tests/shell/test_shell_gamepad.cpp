@@ -7,7 +7,6 @@
 
 #include "game_pads.h"
 #include "heard.h"
-#include "mute_key.h"
 #include "shell_fixture.h"
 #include "virtual_pads.h"
 
@@ -19,17 +18,19 @@ namespace {
 // The whole game, its application-wide keys as the program installs them, and virtual pads.
 struct PadGame {
   std::unique_ptr<ShellFixture> fx = std::make_unique<ShellFixture>();
-  MuteKey muteKey{fx->fake.sound, false};
   GamePads pads{fx->game};
   VirtualPads virtualPads{pads.Keys()};
 
-  PadGame() { QCoreApplication::instance()->installEventFilter(&muteKey); }
+  // Each reading of the pads is followed by what it set going, as the fixture's own clicks are.
+  PadGame() {
+    virtualPads.afterReading = [this] { fx->fake.time.Run(); };
+  }
 
   // What the player sees and hears of the game now.
   QStringList Outcome() const {
     QWidget* focus = fx->game.Windows().Window().focusWidget();
     return QStringList{"shows " + fx->Visible(), "focus " + (focus != nullptr ? focus->objectName() : "none"),
-                       muteKey.muted() ? "muted" : "sound on"} +
+                       fx->fake.sound.muted ? "muted" : "sound on"} +
            fx->StateOfAll();
   }
   int WindowsOnScreen() const {

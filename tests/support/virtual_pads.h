@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -69,11 +70,14 @@ class VirtualPads {
   explicit VirtualPads(PadSink& sink) : sink_(sink) {}
 
   bool Started() const { return reader_.Started(); }
-  // Reads what the pads did, `later` after the last reading.
+  // Reads what the pads did, `later` after the last reading, then runs `afterReading`.
   void Read(std::chrono::milliseconds later = std::chrono::milliseconds(0)) {
     now_ += later;
     reader_.Update(sink_, now_);
+    if (afterReading) afterReading();
   }
+  // What the game does after a reading, such as letting its fake time run.
+  std::function<void()> afterReading;
   // Plugs a pad in, or pulls it out, and reads.
   VirtualPad& Plug(int number) {
     auto& pad = pads_[number];
