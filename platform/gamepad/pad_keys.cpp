@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace brambix {
 namespace {
@@ -39,8 +40,12 @@ constexpr unsigned kBothPlayers = 0b11;  // the seats of "Player 1" and "Player 
 
 PadRepeat DesktopKeyRepeat() {
   PadRepeat repeat;
-  const int perSecond = QGuiApplication::styleHints()->keyboardAutoRepeatRate();
-  if (perSecond > 0) repeat.interval = std::chrono::milliseconds(std::max(1, 1000 / perSecond));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+  const double perSecond = QGuiApplication::styleHints()->keyboardAutoRepeatRateF();
+#else
+  const double perSecond = QGuiApplication::styleHints()->keyboardAutoRepeatRate();
+#endif
+  if (perSecond > 0) repeat.interval = std::chrono::milliseconds(std::max(1L, std::lround(1000 / perSecond)));
   return repeat;
 }
 

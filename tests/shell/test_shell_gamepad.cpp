@@ -33,6 +33,13 @@ struct PadGame {
                        fx->fake.sound.muted ? "muted" : "sound on"} +
            fx->StateOfAll();
   }
+  // "1 on 1!" on screen, a pad for each player.
+  [[nodiscard]] bool TwoPlayersWithTwoPads() {
+    if (!fx->Play({"start", "cmd2P"})) return false;
+    virtualPads.Plug(1);
+    virtualPads.Plug(2);
+    return true;
+  }
   int WindowsOnScreen() const {
     int windows = 0;
     for (const QWidget* widget : QApplication::topLevelWidgets()) windows += widget->isVisible() ? 1 : 0;
@@ -106,9 +113,7 @@ class ShellGamepadTest : public QObject {
   void twoPadsEachPlayTheirOwnSide() {
     PadGame game;
     HeardAnnouncements heard;
-    QVERIFY(game.fx->Play({"start", "cmd2P"}));
-    game.virtualPads.Plug(1);
-    game.virtualPads.Plug(2);
+    QVERIFY(game.TwoPlayersWithTwoPads());
     // Player 1's turn: the second pad's presses do nothing but say so, once for each press.
     const QStringList before = game.Outcome();
     for (const char* button : {"b", "a", "start", "back", "down"}) {
@@ -128,9 +133,7 @@ class ShellGamepadTest : public QObject {
   void padsComeAndGoMidGameWithoutAMessage() {
     PadGame game;
     HeardAnnouncements heard;
-    QVERIFY(game.fx->Play({"start", "cmd2P"}));
-    game.virtualPads.Plug(1);
-    game.virtualPads.Plug(2);
+    QVERIFY(game.TwoPlayersWithTwoPads());
     QCOMPARE(game.WindowsOnScreen(), 1);
     // With the first pad gone, the second plays whoever's turn it is.
     game.virtualPads.Unplug(1);
