@@ -81,6 +81,7 @@ void MainWindow::PlaceOnFirstShowing() {
   if (!CanPlaceWindows()) {
     show();
     activateWindow();
+    StopActivationOnFocusChanges();
     return;
   }
   // On a screen too small for the layouts' place, the window moves onto it, by as little as it
@@ -101,6 +102,15 @@ void MainWindow::PlaceOnFirstShowing() {
                          frame.bottom() - client.bottom());
   if (!margins.isNull()) place(margins);
   activateWindow();
+}
+
+// Qt's Wayland shell integration (Qt 6.4) asks the compositor to activate the window whenever the
+// focus moves within it, an activation token each time: on every page change, twice, for a window
+// that is active already (and Qt keeps a little of each token). Which window is active is the
+// compositor's to decide; the game asks once, as its window first shows. Nothing else of Qt's or
+// the game's listens to the application's focus changes.
+void MainWindow::StopActivationOnFocusChanges() {
+  QObject::disconnect(qGuiApp, &QGuiApplication::focusObjectChanged, nullptr, nullptr);
 }
 
 // A screen reader hears each screen as a window of its own (see accessibility.cpp): told that

@@ -36,6 +36,7 @@ class MainWindow final : public QWidget {
 
  private:
   void PlaceOnFirstShowing();
+  void StopActivationOnFocusChanges();
   void Leave(Page& page);
   QWidget* FocusOnShowing(Page& page) const;
   void TellScreenReaderOfPage(Page* page);

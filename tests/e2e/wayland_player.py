@@ -2,6 +2,7 @@
 """A player of the game under a headless Wayland compositor (mutter), as wayland_lib.sh sets it up.
 
 Usage: wayland_player.py session|close-menu|close-pause <protocol-log>
+       wayland_player.py page-changes <protocol-log> <rounds>
 
 The game is read and its buttons and boxes pressed through the accessibility bus; the window is
 moved and closed through the compositor's remote-desktop interface, as a player's keys and
@@ -13,6 +14,8 @@ tells the game where the pointer is on its window, and the player adds up where 
                and found where it was moved on every screen after it
   close-menu   the close on the menu
   close-pause  the close during the computer's one-second pause after the player's pick
+  page-changes to "Versus CP!" and back to the menu <rounds> times, then out by "Exit", all by
+               clicks of the player's own pointer
 For the two closes, the moment the close was sent is printed last, in nanoseconds since the epoch.
 Exits 0 when everything holds; prints FAIL and exits 1 at the first fault.
 """
@@ -34,6 +37,7 @@ COMPUTER_PAUSE = 1.0  # seconds
 KEY_ALT, KEY_SUPER, KEY_F4 = 0xFFE9, 0xFFEB, 0xFFC1
 BUTTON_LEFT = 0x110
 SCREEN = (1024, 768)  # the compositor's virtual monitor, as wayland_lib.sh starts it
+CONTENT = (459, 406)  # the game's window, inside the frame Qt draws
 
 # The whole session: each screen in turn and what the player does there, nothing where the screen
 # goes on by itself. "box" opens a box (and against the computer waits for its answer), "move"
@@ -117,11 +121,13 @@ class ProtocolLog:
     # moves to exactly.
     POINTER = re.compile(rb"wl_pointer[@#]\d+\.motion\(\d+, (-?[\d.]+), (-?[\d.]+)\)")
     TITLE = re.compile(rb'xdg_toplevel[@#]\d+\.set_title\("(.*)"\)$', re.MULTILINE)
+    GEOMETRY = re.compile(rb"xdg_surface[@#]\d+\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)")
 
     def __init__(self, path):
         self.path = path
         self.offset = 0
         self.title = None
+        self.sides = None  # the window's width and height as the game last gave them
 
     def _read(self):
         """The lines written whole since the last read."""
@@ -133,6 +139,9 @@ class ProtocolLog:
         titles = self.TITLE.findall(text)
         if titles:
             self.title = titles[-1].decode("utf-8", "replace")
+        sides = self.GEOMETRY.findall(text)
+        if sides:
+            self.sides = tuple(int(side) for side in sides[-1])
         return text
 
     def skip_to_end(self):
@@ -142,6 +151,16 @@ class ProtocolLog:
         """The pointer's last place on the game's window written since the last read, or None."""
         places = self.POINTER.findall(self._read())
         return (float(places[-1][0]), float(places[-1][1])) if places else None
+
+    def frame(self):
+        """The left and top of the frame Qt draws around the window's content: the window's
+        geometry as Qt last gave it, around content of the layouts' size."""
+        self._read()
+        if self.sides is None:
+            raise Fault("the game gave its window no geometry")
+        width, height = self.sides
+        left = (width - CONTENT[0]) // 2
+        return left, height - CONTENT[1] - left
 
     def last_title(self):
         self._read()
@@ -228,6 +247,25 @@ class Player:
         wait_until(COMPUTER_PAUSE, "the pressed box reads open", lambda: box.name.endswith(", open"))
         return pressed_at
 
+    def click_button(self, name):
+        """A click of the player's own pointer on a button of the screen, at its middle: where the
+        button stands in the window, past the frame Qt draws around the window's content."""
+        button = next((control for control in self.controls(BUTTON) if control.name == name), None)
+        if button is None:
+            raise Fault(f"no button \"{name}\" on \"{self.window.name}\"")
+        extents = button.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        frame = self.protocol.frame()
+        surface = self.window_place()
+        target = (surface[0] + frame[0] + extents.x + extents.width / 2,
+                  surface[1] + frame[1] + extents.y + extents.height / 2)
+        pointer = self.compositor.pointer
+        self.compositor.move_pointer(target[0] - pointer[0], target[1] - pointer[1])
+        pump(0.1)
+        self.compositor.button(BUTTON_LEFT, True)
+        pump(0.05)
+        self.compositor.button(BUTTON_LEFT, False)
+        log(f"clicked \"{name}\"")
+
     def window_place(self):
         """Where the window stands, in the pointer's terms: the pointer nudged to and fro until two
         nudges in a row agree on where the compositor says it is on the window. (Where a pointer
@@ -302,13 +340,30 @@ def close_in_pause(player):
         raise Fault("too slow to close within the computer's pause")
 
 
+def change_pages(player, rounds):
+    """To a match screen and back, by the player's own clicks, `rounds` times; then the way out."""
+    player.wait_for_screen("The Game!")
+    for _ in range(rounds):
+        player.click_button("1 Player")
+        player.wait_for_screen("Versus CP!")
+        player.click_button("Return to Menu")
+        player.wait_for_screen("The Game!")
+    for title, button in (("The Game!", "Exit"), ("So soon?", "Yes"), ("Credits!", "The End!")):
+        player.wait_for_screen(title)
+        player.click_button(button)
+
+
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in ("session", "close-menu", "close-pause"):
+    modes = ("session", "close-menu", "close-pause", "page-changes")
+    if len(sys.argv) not in (3, 4) or sys.argv[1] not in modes or (len(sys.argv) == 4) != (sys.argv[1] == modes[-1]):
         print(__doc__, file=sys.stderr)
         return 2
     player = Player(sys.argv[2])
     if sys.argv[1] == "session":
         play_session(player)
+        return 0
+    if sys.argv[1] == "page-changes":
+        change_pages(player, int(sys.argv[3]))
         return 0
     (close_on_menu if sys.argv[1] == "close-menu" else close_in_pause)(player)
     log(f"Alt+F4 on \"{player.window.name}\"")
