@@ -39,7 +39,45 @@ class HolderInterface final : public QAccessibleWidget {
   }
 };
 
+// A box is a button to a screen reader, pressed as a click presses it, and told nothing of what it
+// holds. Its identifier, which tools reading the accessibility tree show, is made from its place
+// among the page's boxes (the order of their places on a match page), not from its control's
+// name, which names the item it holds.
+class BoxInterface final : public QAccessibleWidget {
+ public:
+  explicit BoxInterface(BoxButton* box) : QAccessibleWidget(box, QAccessible::Button) {}
+
+  QString text(QAccessible::Text t) const override {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (t == QAccessible::Identifier) return QStringLiteral("box%1").arg(PlaceAmongBoxes());
+#endif
+    return QAccessibleWidget::text(t);
+  }
+
+  QStringList actionNames() const override {
+    return widget()->isEnabled() ? QStringList{pressAction()} : QStringList{};
+  }
+
+  void doAction(const QString& action) override {
+    // Answered at once, clicked a moment later, as Qt's own buttons are pressed.
+    if (action == pressAction() && widget()->isEnabled()) static_cast<BoxButton*>(widget())->animateClick();
+  }
+
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  int PlaceAmongBoxes() const {
+    const QWidget* page = widget()->parentWidget();
+    if (page == nullptr) return 1;
+    const QList<BoxButton*> boxes = page->findChildren<BoxButton*>(Qt::FindDirectChildrenOnly);
+    return static_cast<int>(boxes.indexOf(static_cast<BoxButton*>(widget()))) + 1;
+  }
+};
+
 QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
+  if (className == QLatin1String(BoxButton::staticMetaObject.className())) {
+    if (auto* box = qobject_cast<BoxButton*>(object)) return new BoxInterface(box);
+  }
   if (className == QLatin1String(PictureImage::staticMetaObject.className())) {
     if (auto* picture = qobject_cast<PictureImage*>(object)) return new QAccessibleWidget(picture, QAccessible::Graphic);
   }

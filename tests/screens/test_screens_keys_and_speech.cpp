@@ -31,15 +31,15 @@ QStringList BoxNames(const MatchPage& window) {
   return names;
 }
 
-// The names of the boxes in the order a tool walking the accessibility tree meets them.
-QStringList BoxNamesInTreeOrder(MatchPage& window) {
-  QStringList names;
+// What a tool walking the accessibility tree reads of the boxes, in the order it meets them.
+QStringList BoxTextsInTreeOrder(MatchPage& window, QAccessible::Text text = QAccessible::Name) {
+  QStringList texts;
   QAccessibleInterface* page = QAccessible::queryAccessibleInterface(&window);
   for (int i = 0; i < page->childCount(); ++i) {
-    const QString name = page->child(i)->text(QAccessible::Name);
-    if (name.startsWith("Box ")) names << name;
+    QAccessibleInterface* child = page->child(i);
+    if (child->text(QAccessible::Name).startsWith("Box ")) texts << child->text(text);
   }
-  return names;
+  return texts;
 }
 
 // Lets a click's announcement go out before the next click, as the event loop does between two
@@ -199,7 +199,13 @@ class KeysAndSpeechTest : public QObject {
     QStringList closed;
     for (int place = 1; place <= 10; ++place) closed << QString("Box %1, closed").arg(place);
     QCOMPARE(BoxNames(*window), closed);
-    QCOMPARE(BoxNamesInTreeOrder(*window), closed);  // whichever box holds the star
+    QCOMPARE(BoxTextsInTreeOrder(*window), closed);  // whichever box holds the star
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Tools show the boxes' identifiers too: their places, not the items they hold.
+    QStringList identifiers;
+    for (int place = 1; place <= 10; ++place) identifiers << QString("box%1").arg(place);
+    QCOMPARE(BoxTextsInTreeOrder(*window, QAccessible::Identifier), identifiers);
+#endif
     QCOMPARE(AccessibleName(window->Label(c.turn)), QString("Turn: Player 1"));
     QCOMPARE(window->Label(c.turn)->text(), QString("Player 1"));  // what the screen shows is unchanged
     QCOMPARE(AccessibleName(Reveal(*window)), QString("No item found yet"));
@@ -223,7 +229,7 @@ class KeysAndSpeechTest : public QObject {
     f.ScriptDeal(kSecondDeal);
     f.Click(ResetButton(*window));
     QCOMPARE(BoxNames(*window), closed);
-    QCOMPARE(BoxNamesInTreeOrder(*window), closed);
+    QCOMPARE(BoxTextsInTreeOrder(*window), closed);
     QCOMPARE(AccessibleName(BoxImage(*window, BoxId::POW)), QString("Box 1, closed"));
     QCOMPARE(AccessibleName(window->Label(c.turn)), QString("Turn: Player 1"));
     QCOMPARE(AccessibleName(Reveal(*window)), QString("No item found yet"));
