@@ -95,7 +95,7 @@ QWidget* MakeControl(const ControlSpec& control, std::string_view window, QWidge
       break;
     }
     case ControlKind::button: {
-      auto* button = new QPushButton(text, parent);
+      auto* button = new PageButton(text, parent);
       // Enter presses the focused button, as Space does.
       button->setAutoDefault(true);
       widget = button;
@@ -116,7 +116,7 @@ QWidget* MakeControl(const ControlSpec& control, std::string_view window, QWidge
     if (auto* box = qobject_cast<BoxButton*>(widget)) box->SetPicture(LoadBuiltin(control.picture));
   }
   if (control.font) widget->setFont(MakeFont(*control.font));
-  if (control.kind != ControlKind::button) widget->setFocusPolicy(Qt::NoFocus);
+  if (control.kind == ControlKind::label || control.kind == ControlKind::image) widget->setFocusPolicy(Qt::NoFocus);
   widget->setVisible(control.visible);
   return widget;
 }
@@ -151,7 +151,14 @@ PictureImage::PictureImage(QWidget* parent) : PictureControl(parent) {
   InstallGameAccessibility();
 }
 
-BoxButton::BoxButton(QWidget* parent) : PictureControl(parent) { setFocusPolicy(Qt::NoFocus); }
+BoxButton::BoxButton(QWidget* parent) : PictureControl(parent) { setFocusPolicy(Qt::TabFocus); }
+
+PageButton::PageButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
+
+void PageButton::paintEvent(QPaintEvent* event) {
+  QPushButton::paintEvent(event);
+  DrawFocusFrame(*this);
+}
 
 Page::Page(const FormSpec& form, QWidget* parent) : QWidget(parent) {
   InstallGameAccessibility();
@@ -162,15 +169,87 @@ Page::Page(const FormSpec& form, QWidget* parent) : QWidget(parent) {
   const QRect area = WindowClientArea();
   setFixedSize(area.size());
   setGeometry(area);
+  std::vector<QAbstractButton*> boxes;
   for (const ControlSpec& control : form.controls) {
     QWidget* widget = MakeControl(control, form.name, this);
     if (control.kind == ControlKind::label) labels_.push_back(static_cast<QLabel*>(widget));
+    if (control.kind == ControlKind::box) boxes.push_back(static_cast<BoxButton*>(widget));
+    // Keys show the focus frame and a mouse press hides it; the arrows are taken from the buttons.
+    if (control.kind == ControlKind::button || control.kind == ControlKind::box) widget->installEventFilter(this);
   }
-  for (const KeySpec& key : form.keys) keys_.emplace(key.key, Button(key.button));
+  installEventFilter(this);
+  for (const KeySpec& key : form.keys) keys_.emplace(QKeyCombination(key.modifier, key.key).toCombined(), Button(key.button));
   for (std::string_view name : form.focusOrder) focusOrder_.push_back(Button(name));
   for (std::size_t i = 1; i < focusOrder_.size(); ++i) setTabOrder(focusOrder_[i - 1], focusOrder_[i]);
-  // Shown on its own, the screen has its first button focused.
-  if (QPushButton* first = FirstShownButton()) first->setFocus();
+  focus_.emplace(*this, std::vector<QAbstractButton*>(focusOrder_.begin(), focusOrder_.end()), std::move(boxes));
+  // Shown on its own, the screen has its first stop focused.
+  if (QWidget* first = focus_->FirstStop()) first->setFocus();
+}
+
+QWidget* Page::FocusOnShowing(QWidget* left) const {
+  if (!focus_->HasBoard()) {
+    if (left != nullptr && left->isVisibleTo(this) && left->isEnabled()) return left;
+    return focus_->FirstStop();
+  }
+  if (QWidget* entry = focus_->BoardEntry()) return entry;
+  // A game over: Return plays again.
+  if (QPushButton* again = ButtonOfKey(KeyOfAction(PageAction::newGame))) return again;
+  return focus_->FirstStop();
+}
+
+void Page::FocusBoard() {
+  if (QWidget* entry = focus_->BoardEntry()) entry->setFocus(Qt::OtherFocusReason);
+}
+
+QPushButton* Page::ButtonOfKey(QKeyCombination key) const {
+  const auto found = keys_.find(key.toCombined());
+  if (found == keys_.end() || found->second->isHidden() || !found->second->isEnabled()) return nullptr;
+  return found->second;
+}
+
+bool Page::Perform(PageAction action) {
+  switch (action) {
+    case PageAction::press:
+      if (auto* focused = qobject_cast<QAbstractButton*>(focusWidget())) {
+        focused->click();
+        return true;
+      }
+      return false;
+    case PageAction::back:
+    case PageAction::newGame:
+      if (QPushButton* button = ButtonOfKey(KeyOfAction(action))) {
+        button->click();
+        return true;
+      }
+      return false;
+    default: return focus_->Move(action);
+  }
+}
+
+bool Page::focusNextPrevChild(bool next) {
+  // A page being hidden hands the focus on as Qt does, out of it.
+  if (!isVisible()) return QWidget::focusNextPrevChild(next);
+  return focus_->Step(next);
+}
+
+bool Page::eventFilter(QObject* watched, QEvent* event) {
+  if (!watched->isWidgetType()) return false;
+  NoteInputDevice(*static_cast<QWidget*>(watched), *event);
+  if (event->type() != QEvent::KeyPress || watched == this) return false;
+  const auto* key = static_cast<const QKeyEvent*>(event);
+  const std::optional<PageAction> action = ActionOfKey(*key);
+  if (!action) return false;
+  switch (*action) {
+    case PageAction::press:
+      // A button presses itself (Space as it comes up again); a box opens at the key, once
+      // however long it is held.
+      if (qobject_cast<BoxButton*>(watched) == nullptr) return false;
+      if (!key->isAutoRepeat()) Perform(*action);
+      return true;
+    case PageAction::back:
+    case PageAction::newGame: return false;  // the page's key table, after the focused control
+    default: return Perform(*action);
+  }
 }
 
 QPushButton* Page::FirstShownButton() const {
@@ -208,11 +287,13 @@ PictureImage* Page::Image(std::string_view name) const { return Control<PictureI
 
 void Page::keyPressEvent(QKeyEvent* event) {
   // Keys the focused control does not use come here.
-  const auto key = keys_.find(event->key());
-  if (key != keys_.end() && event->modifiers() == Qt::NoModifier) {
-    key->second->click();
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (QPushButton* button = ButtonOfKey(QKeyCombination(modifiers, Qt::Key(event->key())))) {
+    button->click();
     return;
   }
+  // With no control focused, an arrow starts on the page's first stop.
+  if (const std::optional<PageAction> action = ActionOfKey(*event); action && Perform(*action)) return;
   QWidget::keyPressEvent(event);
 }
 

@@ -12,6 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "focus_chain.h"
+#include "focus_frame.h"
+#include "page_actions.h"
 #include "pictures.h"
 #include "twips.h"
 
@@ -39,10 +42,11 @@ struct ControlSpec {
   bool visible = true;
 };
 
-// A key that presses a button of the window, wherever the focus is.
+// A key that presses a button of the window, wherever the focus is, while the button is shown.
 struct KeySpec {
   Qt::Key key;
   std::string_view button;
+  Qt::KeyboardModifier modifier = Qt::NoModifier;
 };
 
 struct FormSpec {
@@ -103,7 +107,10 @@ class PictureControl : public Base {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override { DrawPicture(*this, picture_); }
+  void paintEvent(QPaintEvent*) override {
+    DrawPicture(*this, picture_);
+    DrawFocusFrame(*this);
+  }
 
  private:
   QPixmap picture_;
@@ -117,12 +124,23 @@ class PictureImage final : public PictureControl<QWidget> {
 };
 
 // A box: a button that shows only its picture, pressed down or not, open or closed alike. An
-// open box is disabled: it ignores clicks and offers no press action to a screen reader. It
-// takes no keyboard focus, so that the window's tab order stays among its buttons.
+// open box is disabled: it ignores clicks and offers no press action to a screen reader. A
+// closed box takes the keyboard focus from the keys, never from a click: the boxes together are
+// one stop of the page's focus chain (input/focus_chain.h).
 class BoxButton final : public PictureControl<QAbstractButton> {
   Q_OBJECT
  public:
   explicit BoxButton(QWidget* parent = nullptr);
+};
+
+// A push button of a page, drawn by the style with the game's focus frame over it.
+class PageButton final : public QPushButton {
+  Q_OBJECT
+ public:
+  PageButton(const QString& text, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // One screen of the game, made from its layout: white, of the game window's size, a page of
@@ -139,6 +157,20 @@ class Page : public QWidget {
 
   // The first button of the focus order that is shown and enabled, or nullptr.
   QPushButton* FirstShownButton() const;
+  // The control that takes the focus as the page is shown. A page with a board always comes
+  // back on its board, at its first closed box (with none closed, on the button its new-game
+  // key presses), so that Return there never presses a button left focused ("Reset", "Return
+  // to Menu"); other pages on `left`, the control focused when they were left, while it can
+  // still take the focus; else the first stop of their chain.
+  QWidget* FocusOnShowing(QWidget* left) const;
+  // Gives the focus to the board, at its first closed box.
+  void FocusBoard();
+  // Before `box` closes to the keyboard, as it is opened: a focus on it moves on along the board.
+  void LeaveBox(BoxButton& box) { focus_->LeaveBox(box); }
+
+  // Does what the player asks of the page, by key or by gamepad; false when it means nothing
+  // here (no control that way is no such case: the focus stays).
+  bool Perform(PageAction action);
 
   // Lets the labels one line high reach as far as their texts, once: done when the screen is
   // first on the screen, since measuring a text loads its font.
@@ -156,12 +188,19 @@ class Page : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  // The arrows, Home and End, and Return on a box, before the focused control's own handling.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  std::map<int, QPushButton*> keys_;   // the buttons the layout's keys press
+  // The layout's key table's button for the key, while it is shown and enabled, or nullptr.
+  QPushButton* ButtonOfKey(QKeyCombination key) const;
+
+  std::map<int, QPushButton*> keys_;   // the buttons the layout's keys press, by key and modifier
   std::vector<QPushButton*> focusOrder_;
   std::vector<QLabel*> labels_;        // the layout's labels, fitted to their texts when first shown
   bool labelsFitted_ = false;
+  std::optional<FocusChain> focus_;  // made once the controls are
 
   template <typename Widget>
   Widget* Control(std::string_view name, const char* kind) const;

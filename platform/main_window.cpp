@@ -70,11 +70,7 @@ void MainWindow::Leave(Page& page) {
 
 QWidget* MainWindow::FocusOnShowing(Page& page) const {
   const auto left = leftFocus_.find(&page);
-  if (left != leftFocus_.end() && left->second != nullptr && left->second->isVisibleTo(&page) &&
-      left->second->isEnabled()) {
-    return left->second;
-  }
-  return page.FirstShownButton();
+  return page.FocusOnShowing(left != leftFocus_.end() ? left->second.data() : nullptr);
 }
 
 void MainWindow::PlaceOnFirstShowing() {

@@ -41,8 +41,10 @@ constexpr std::array kTwoPlayerControls{
     ControlSpec{K::button, c::cmdreset2P, 3240, 5160, 855, 255, QT_TRANSLATE_NOOP("Frm2P", "Reset")},
 };
 constexpr std::array<std::string_view, 3> kTwoPlayerFocus{c::cmdagain2P, c::cmdleave2P, c::cmdreset2P};
-// Escape goes back to the menu, the game kept as it stands.
-constexpr std::array kTwoPlayerKeys{KeySpec{Qt::Key_Escape, c::cmdleave2P}};
+// Escape goes back to the menu, the game kept as it stands; Ctrl+N, the desktop's new game, plays
+// again once a game is over.
+constexpr std::array kTwoPlayerKeys{KeySpec{Qt::Key_Escape, c::cmdleave2P},
+                                    KeySpec{Qt::Key_N, c::cmdagain2P, Qt::ControlModifier}};
 
 constexpr std::array kVersusComputerControls{
     //: One line of 121 px, the title
@@ -71,7 +73,8 @@ constexpr std::array kVersusComputerControls{
                 BuiltinPicture::none, false},
 };
 constexpr std::array<std::string_view, 3> kVersusComputerFocus{c::cmdreset1P, c::cmdleave1P, c::cmdagain1P};
-constexpr std::array kVersusComputerKeys{KeySpec{Qt::Key_Escape, c::cmdleave1P}};
+constexpr std::array kVersusComputerKeys{KeySpec{Qt::Key_Escape, c::cmdleave1P},
+                                         KeySpec{Qt::Key_N, c::cmdagain1P, Qt::ControlModifier}};
 
 // The sides' names and the results are translated in their window's context, as its layout is.
 constexpr MatchRoles kTwoPlayerRoles{

@@ -100,6 +100,7 @@ QStringList MatchPage::PictureFiles() {
 void MatchPage::Load() {
   match_.Deal();
   PlaceBoxes();
+  FocusBoard();
 }
 
 void MatchPage::PlaceBoxes() {
@@ -205,6 +206,8 @@ void MatchPage::ShowOpened(BoxId box) {
   const QString picture = ToQString(item.picture);
   controls_.reveal->SetPicture(services_.pictures.Load(picture));
   controls_.reveal->setAccessibleName(ItemNameOf(item.kind));
+  // Moved on before the box is disabled, the focus never falls on a button by itself.
+  LeaveBox(*Box(box));
   Box(box)->setEnabled(false);
   Box(box)->SetPicture(services_.pictures.Load(kOpenedBox));
   ShowBoxName(box);
@@ -284,13 +287,16 @@ void MatchPage::ResetGame() {
 
 void MatchPage::ShowNewGame() {
   ShowScores();
-  controls_.again->setVisible(false);
   controls_.result->setText(QString());
   for (BoxId box : kAllBoxes) {
     Box(box)->setEnabled(true);
     Box(box)->SetPicture(services_.pictures.Load(kClosedBox));
   }
   PlaceBoxes();
+  // The new game is played from the board: a second Return plays on, never on "Reset". The
+  // board takes the focus before "Again?" is hidden, so that it passes to no button meanwhile.
+  FocusBoard();
+  controls_.again->setVisible(false);
   controls_.reveal->SetPicture(services_.pictures.Load(kEmptyReveal));
   ShowNoItem();
   ShowTurn();

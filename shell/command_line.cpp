@@ -75,8 +75,13 @@ QString Description() {
       "  F1           opens the help from the menu\n"
       "  Escape       leaves a help page or a match screen; answers No to \"So soon?\"\n"
       "  Ctrl+Q       ends the game\n"
+      "  Tab          moves from a match's board of boxes along its buttons; Shift+Tab\n"
+      "               moves back\n"
+      "  Arrows       move to the nearest box or button that way\n"
+      "  Home, End    move to the first or the last closed box of the row\n"
+      "  Return       presses the button in focus or opens the box in focus; Space too\n"
       "  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one\n"
-      "  Tab, arrows  move among a window's buttons; Space or Return presses one\n");
+      "  Ctrl+N       plays again once a game is over, as \"Again?\" does\n");
   //: --help's gamepad buttons. The button names stay as they are; the descriptions start in the
   //: 22nd column. "1 on 1!" as the game's menu names it.
   const QString pads = QCoreApplication::translate(

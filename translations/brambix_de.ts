@@ -16,28 +16,6 @@ offen, gewinnt die höhere Punktzahl.
 </translation>
     </message>
     <message>
-        <source>Keys:
-  M            turns the sound off or on again, in any window
-  F1           opens the help from the menu
-  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
-  Ctrl+Q       ends the game
-  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
-  Tab, arrows  move among a window&apos;s buttons; Space or Return presses one
-</source>
-        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
-        <translation>Tasten:
-  M            schaltet den Ton aus oder wieder an, in jedem Fenster
-  F1           öffnet im Menü die Hilfe
-  Escape       verlässt eine Hilfeseite oder ein Spielfeld; antwortet „Nein“ auf
-               „Schon so früh?“
-  Ctrl+Q       beendet das Spiel
-  1-5, 6-9, 0  öffnen die Kisten eines Spiels, in der oberen und der unteren
-               Reihe
-  Tab, Pfeile  wechseln zwischen den Knöpfen eines Fensters; Leertaste oder
-               Eingabe drückt den gewählten
-</translation>
-    </message>
-    <message>
         <source>The game reads its pictures (.bmp) and sounds (.wav) from the folder it runs in, now
   %1
 The brambix command starts it in the folder they were installed to.
@@ -98,6 +76,39 @@ In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
   Start              spielt nochmal, wenn „Nochmal?“ zu sehen ist, wie Ctrl+N
   Back (Select)      schaltet den Ton aus oder wieder an, wie M
 Bei „1 gegen 1!“ mit zwei Gamepads spielt jedes Gamepad für seinen Spieler.
+</translation>
+    </message>
+    <message>
+        <source>Keys:
+  M            turns the sound off or on again, in any window
+  F1           opens the help from the menu
+  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
+  Ctrl+Q       ends the game
+  Tab          moves from a match&apos;s board of boxes along its buttons; Shift+Tab
+               moves back
+  Arrows       move to the nearest box or button that way
+  Home, End    move to the first or the last closed box of the row
+  Return       presses the button in focus or opens the box in focus; Space too
+  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
+  Ctrl+N       plays again once a game is over, as &quot;Again?&quot; does
+</source>
+        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
+        <translation>Tasten:
+  M            schaltet den Ton aus oder wieder an, in jedem Fenster
+  F1           öffnet im Menü die Hilfe
+  Escape       verlässt eine Hilfeseite oder ein Spielfeld; antwortet „Nein“ auf
+               „Schon so früh?“
+  Ctrl+Q       beendet das Spiel
+  Tab          geht vom Kistenfeld eines Spiels zu den Knöpfen; zurück mit
+               Shift+Tab
+  Pfeile       gehen zur nächsten Kiste oder zum nächsten Knopf in dieser
+               Richtung
+  Home, End    gehen zur ersten oder zur letzten geschlossenen Kiste der Reihe
+  Return       drückt den gewählten Knopf oder öffnet die gewählte Kiste; ebenso
+               die Leertaste
+  1-5, 6-9, 0  öffnen die Kisten eines Spiels, in der oberen und der unteren
+               Reihe
+  Ctrl+N       spielt nach dem Ende eines Spiels noch einmal, wie „Nochmal?“
 </translation>
     </message>
 </context>

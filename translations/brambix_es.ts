@@ -16,27 +16,6 @@ la puntuación más alta.
 </translation>
     </message>
     <message>
-        <source>Keys:
-  M            turns the sound off or on again, in any window
-  F1           opens the help from the menu
-  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
-  Ctrl+Q       ends the game
-  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
-  Tab, arrows  move among a window&apos;s buttons; Space or Return presses one
-</source>
-        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
-        <translation>Teclas:
-  M            quita o vuelve a poner el sonido, en cualquier ventana
-  F1           abre la ayuda desde el menú
-  Escape       sale de una página de ayuda o de una partida; responde No a
-               «¿Tan&#xa0;pronto?»
-  Ctrl+Q       cierra el juego
-  1-5, 6-9, 0  abren las cajas de una partida, la fila de arriba y la de abajo
-  Tab, flechas pasan de un botón a otro de la ventana; Espacio o Intro pulsa el
-               elegido
-</translation>
-    </message>
-    <message>
         <source>The game reads its pictures (.bmp) and sounds (.wav) from the folder it runs in, now
   %1
 The brambix command starts it in the folder they were installed to.
@@ -98,6 +77,36 @@ momento):
   Start              juega otra vez cuando se ve «¿Otra vez?», como Ctrl+N
   Back (Select)      quita o vuelve a poner el sonido, como M
 En «¡Uno contra uno!» con dos mandos, cada mando juega por su jugador.
+</translation>
+    </message>
+    <message>
+        <source>Keys:
+  M            turns the sound off or on again, in any window
+  F1           opens the help from the menu
+  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
+  Ctrl+Q       ends the game
+  Tab          moves from a match&apos;s board of boxes along its buttons; Shift+Tab
+               moves back
+  Arrows       move to the nearest box or button that way
+  Home, End    move to the first or the last closed box of the row
+  Return       presses the button in focus or opens the box in focus; Space too
+  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
+  Ctrl+N       plays again once a game is over, as &quot;Again?&quot; does
+</source>
+        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
+        <translation>Teclas:
+  M            quita o vuelve a poner el sonido, en cualquier ventana
+  F1           abre la ayuda desde el menú
+  Escape       sale de una página de ayuda o de una partida; responde No a
+               «¿Tan&#xa0;pronto?»
+  Ctrl+Q       cierra el juego
+  Tab          pasa del tablero de cajas de una partida a sus botones; Shift+Tab
+               vuelve atrás
+  Flechas      llevan a la caja o al botón más cercano en esa dirección
+  Home, End    llevan a la primera o a la última caja cerrada de la fila
+  Return       pulsa el botón elegido o abre la caja elegida; Espacio también
+  1-5, 6-9, 0  abren las cajas de una partida, la fila de arriba y la de abajo
+  Ctrl+N       vuelve a jugar cuando la partida ha terminado, como «¿Otra vez?»
 </translation>
     </message>
 </context>

@@ -16,27 +16,6 @@ meilleur score gagne.
 </translation>
     </message>
     <message>
-        <source>Keys:
-  M            turns the sound off or on again, in any window
-  F1           opens the help from the menu
-  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
-  Ctrl+Q       ends the game
-  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
-  Tab, arrows  move among a window&apos;s buttons; Space or Return presses one
-</source>
-        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
-        <translation>Touches&#xa0;:
-  M            coupe ou remet le son, dans toutes les fenêtres
-  F1           ouvre l&apos;aide depuis le menu
-  Escape       quitte une page d&apos;aide ou une partie&#xa0;; répond Non à «&#xa0;Déjà&#xa0;?&#xa0;»
-  Ctrl+Q       quitte le jeu
-  1-5, 6-9, 0  ouvrent les boîtes d&apos;une partie, rangée du haut puis rangée du
-               bas
-  Tab, flèches passent d&apos;un bouton à l&apos;autre&#xa0;; Espace ou Entrée appuie sur le
-               bouton choisi
-</translation>
-    </message>
-    <message>
         <source>The game reads its pictures (.bmp) and sounds (.wav) from the folder it runs in, now
   %1
 The brambix command starts it in the folder they were installed to.
@@ -98,6 +77,37 @@ tout moment)&#xa0;:
   Start              rejoue quand «&#xa0;Rejouer&#xa0;?&#xa0;» est affiché, comme Ctrl+N
   Back (Select)      coupe ou remet le son, comme M
 Dans «&#xa0;Un contre un&#xa0;!&#xa0;» avec deux manettes, chaque manette joue pour son joueur.
+</translation>
+    </message>
+    <message>
+        <source>Keys:
+  M            turns the sound off or on again, in any window
+  F1           opens the help from the menu
+  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
+  Ctrl+Q       ends the game
+  Tab          moves from a match&apos;s board of boxes along its buttons; Shift+Tab
+               moves back
+  Arrows       move to the nearest box or button that way
+  Home, End    move to the first or the last closed box of the row
+  Return       presses the button in focus or opens the box in focus; Space too
+  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
+  Ctrl+N       plays again once a game is over, as &quot;Again?&quot; does
+</source>
+        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
+        <translation>Touches&#xa0;:
+  M            coupe ou remet le son, dans toutes les fenêtres
+  F1           ouvre l&apos;aide depuis le menu
+  Escape       quitte une page d&apos;aide ou une partie&#xa0;; répond Non à «&#xa0;Déjà&#xa0;?&#xa0;»
+  Ctrl+Q       quitte le jeu
+  Tab          passe du plateau de boîtes d&apos;une partie à ses boutons&#xa0;; Shift+Tab
+               revient en arrière
+  Flèches      mènent à la boîte ou au bouton le plus proche dans ce sens
+  Home, End    mènent à la première ou à la dernière boîte fermée de la rangée
+  Return       appuie sur le bouton choisi ou ouvre la boîte choisie&#xa0;; Espace
+               aussi
+  1-5, 6-9, 0  ouvrent les boîtes d&apos;une partie, rangée du haut puis rangée du
+               bas
+  Ctrl+N       rejoue une fois la partie finie, comme «&#xa0;Rejouer&#xa0;?&#xa0;»
 </translation>
     </message>
 </context>
@@ -443,12 +453,12 @@ The window&apos;s title</extracomment>
     <message>
         <source>playing no sound: the sound output cannot be opened: %1</source>
         <extracomment>Said once on the terminal when the sound output cannot be opened; %1 is SDL&apos;s own reason, in English. The game goes on silent.</extracomment>
-        <translation>pas de son : impossible d’ouvrir la sortie audio : %1</translation>
+        <translation>pas de son&#xa0;: impossible d’ouvrir la sortie audio&#xa0;: %1</translation>
     </message>
     <message>
         <source>the sound &quot;%1&quot; has gone from the game&apos;s folder: playing nothing in its place</source>
         <extracomment>Said on the terminal, once for each sound, when a sound&apos;s file has gone from the game&apos;s folder while the game runs; %1 is the file&apos;s name</extracomment>
-        <translation>le son « %1 » a disparu du dossier du jeu : rien n’est joué à sa place</translation>
+        <translation>le son «&#xa0;%1&#xa0;» a disparu du dossier du jeu&#xa0;: rien n’est joué à sa place</translation>
     </message>
 </context>
 <context>

@@ -15,25 +15,6 @@ POW וגולגולת. פותחים אותן בתורות, נגד המחשב או
 </translation>
     </message>
     <message>
-        <source>Keys:
-  M            turns the sound off or on again, in any window
-  F1           opens the help from the menu
-  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
-  Ctrl+Q       ends the game
-  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
-  Tab, arrows  move among a window&apos;s buttons; Space or Return presses one
-</source>
-        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
-        <translation>מקשים:
-  M            מכבה את הצליל או מפעיל אותו שוב, בכל חלון
-  F1           פותח את העזרה מהתפריט
-  Escape       יוצא מדף עזרה או ממסך משחק; עונה &quot;לא&quot; על &quot;כבר?&quot;
-  Ctrl+Q       מסיים את המשחק
-  1-5, 6-9, 0  פותחים את הקופסאות במשחק, בשורה העליונה ובתחתונה, מימין לשמאל
-  Tab, חצים    עוברים בין הכפתורים של החלון; רווח או Enter לוחצים על הכפתור
-</translation>
-    </message>
-    <message>
         <source>The game reads its pictures (.bmp) and sounds (.wav) from the folder it runs in, now
   %1
 The brambix command starts it in the folder they were installed to.
@@ -94,6 +75,34 @@ In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
   Start              משחק שוב כש&quot;שוב?&quot; מוצג, כמו Ctrl+N
   Back (Select)      מכבה את הצליל או מפעיל אותו שוב, כמו M
 ב&quot;אחד על אחד!&quot; עם שני בקרים, כל בקר משחק בשביל השחקן שלו.
+</translation>
+    </message>
+    <message>
+        <source>Keys:
+  M            turns the sound off or on again, in any window
+  F1           opens the help from the menu
+  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
+  Ctrl+Q       ends the game
+  Tab          moves from a match&apos;s board of boxes along its buttons; Shift+Tab
+               moves back
+  Arrows       move to the nearest box or button that way
+  Home, End    move to the first or the last closed box of the row
+  Return       presses the button in focus or opens the box in focus; Space too
+  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
+  Ctrl+N       plays again once a game is over, as &quot;Again?&quot; does
+</source>
+        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
+        <translation>מקשים:
+  M            מכבה את הצליל או מפעיל אותו שוב, בכל חלון
+  F1           פותח את העזרה מהתפריט
+  Escape       יוצא מדף עזרה או ממסך משחק; עונה &quot;לא&quot; על &quot;כבר?&quot;
+  Ctrl+Q       מסיים את המשחק
+  Tab          עובר מלוח הקופסאות של המשחק אל הכפתורים; Shift+Tab חוזר אחורה
+  חצים         עוברים לקופסה או לכפתור הקרובים ביותר בכיוון החץ
+  Home, End    עוברים לקופסה הסגורה הראשונה או האחרונה בשורה
+  Return       לוחץ על הכפתור שנבחר או פותח את הקופסה שנבחרה; גם רווח
+  1-5, 6-9, 0  פותחים את הקופסאות במשחק, בשורה העליונה ובתחתונה, מימין לשמאל
+  Ctrl+N       משחק שוב כשהמשחק נגמר, כמו &quot;שוב?&quot;
 </translation>
     </message>
 </context>

@@ -16,28 +16,6 @@ punteggio più alto.
 </translation>
     </message>
     <message>
-        <source>Keys:
-  M            turns the sound off or on again, in any window
-  F1           opens the help from the menu
-  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
-  Ctrl+Q       ends the game
-  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
-  Tab, arrows  move among a window&apos;s buttons; Space or Return presses one
-</source>
-        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
-        <translation>Tasti:
-  M            toglie o rimette l&apos;audio, in qualsiasi finestra
-  F1           apre l&apos;aiuto dal menu
-  Escape       esce da una pagina di aiuto o da una partita; risponde No a
-               «Di&#xa0;già?»
-  Ctrl+Q       chiude il gioco
-  1-5, 6-9, 0  aprono le scatole di una partita, la fila in alto e quella in
-               basso
-  Tab, frecce  passano da un pulsante all&apos;altro; Spazio o Invio preme quello
-               scelto
-</translation>
-    </message>
-    <message>
         <source>The game reads its pictures (.bmp) and sounds (.wav) from the folder it runs in, now
   %1
 The brambix command starts it in the folder they were installed to.
@@ -99,6 +77,37 @@ qualsiasi momento):
   Start              gioca ancora quando si vede «Ancora?», come Ctrl+N
   Back (Select)      toglie o rimette l&apos;audio, come M
 In «Uno contro uno!» con due gamepad, ogni gamepad gioca per il suo giocatore.
+</translation>
+    </message>
+    <message>
+        <source>Keys:
+  M            turns the sound off or on again, in any window
+  F1           opens the help from the menu
+  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
+  Ctrl+Q       ends the game
+  Tab          moves from a match&apos;s board of boxes along its buttons; Shift+Tab
+               moves back
+  Arrows       move to the nearest box or button that way
+  Home, End    move to the first or the last closed box of the row
+  Return       presses the button in focus or opens the box in focus; Space too
+  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
+  Ctrl+N       plays again once a game is over, as &quot;Again?&quot; does
+</source>
+        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
+        <translation>Tasti:
+  M            toglie o rimette l&apos;audio, in qualsiasi finestra
+  F1           apre l&apos;aiuto dal menu
+  Escape       esce da una pagina di aiuto o da una partita; risponde No a
+               «Di&#xa0;già?»
+  Ctrl+Q       chiude il gioco
+  Tab          passa dal tabellone delle scatole di una partita ai pulsanti;
+               Shift+Tab torna indietro
+  Frecce       portano alla scatola o al pulsante più vicino in quella direzione
+  Home, End    portano alla prima o all&apos;ultima scatola chiusa della fila
+  Return       preme il pulsante scelto o apre la scatola scelta; anche Spazio
+  1-5, 6-9, 0  aprono le scatole di una partita, la fila in alto e quella in
+               basso
+  Ctrl+N       gioca ancora a partita finita, come «Ancora?»
 </translation>
     </message>
 </context>

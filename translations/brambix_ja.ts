@@ -15,26 +15,6 @@ the same mouse; when all ten are open, the higher score wins.
 </translation>
     </message>
     <message>
-        <source>Keys:
-  M            turns the sound off or on again, in any window
-  F1           opens the help from the menu
-  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
-  Ctrl+Q       ends the game
-  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
-  Tab, arrows  move among a window&apos;s buttons; Space or Return presses one
-</source>
-        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
-        <translation>キー操作:
-  M            どのウィンドウでも、音を消したり戻したりします
-  F1           メニューからヘルプを開きます
-  Escape       ヘルプや対戦画面を閉じます。「もう帰るの？」には「いいえ」と
-               答えます
-  Ctrl+Q       ゲームを終了します
-  1-5, 6-9, 0  対戦中の箱を開けます（上の段と下の段）
-  Tab, 矢印    ウィンドウのボタンを移動します。Space か Return で押します
-</translation>
-    </message>
-    <message>
         <source>The game reads its pictures (.bmp) and sounds (.wav) from the folder it runs in, now
   %1
 The brambix command starts it in the folder they were installed to.
@@ -97,6 +77,35 @@ In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
                      （Ctrl+Nと同じ）
   Back (Select)      音を消したり戻したりします（Mと同じ）
 「1対1！」でパッドが2つあれば、それぞれのパッドが自分のプレイヤーを動かします。
+</translation>
+    </message>
+    <message>
+        <source>Keys:
+  M            turns the sound off or on again, in any window
+  F1           opens the help from the menu
+  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
+  Ctrl+Q       ends the game
+  Tab          moves from a match&apos;s board of boxes along its buttons; Shift+Tab
+               moves back
+  Arrows       move to the nearest box or button that way
+  Home, End    move to the first or the last closed box of the row
+  Return       presses the button in focus or opens the box in focus; Space too
+  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
+  Ctrl+N       plays again once a game is over, as &quot;Again?&quot; does
+</source>
+        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
+        <translation>キー操作:
+  M            どのウィンドウでも、音を消したり戻したりします
+  F1           メニューからヘルプを開きます
+  Escape       ヘルプや対戦画面を閉じます。「もう帰るの？」には「いいえ」と
+               答えます
+  Ctrl+Q       ゲームを終了します
+  Tab          対戦の箱の盤からボタンへ移ります。Shift+Tab で戻ります
+  矢印         その方向のいちばん近い箱かボタンへ移ります
+  Home, End    その段の最初か最後の閉じた箱へ移ります
+  Return       選んだボタンを押すか、選んだ箱を開けます。Space も同じです
+  1-5, 6-9, 0  対戦中の箱を開けます（上の段と下の段）
+  Ctrl+N       対戦が終わったあと、「もう一回？」と同じく、もう一度遊びます
 </translation>
     </message>
 </context>

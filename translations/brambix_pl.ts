@@ -16,28 +16,6 @@ wynik.
 </translation>
     </message>
     <message>
-        <source>Keys:
-  M            turns the sound off or on again, in any window
-  F1           opens the help from the menu
-  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
-  Ctrl+Q       ends the game
-  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
-  Tab, arrows  move among a window&apos;s buttons; Space or Return presses one
-</source>
-        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
-        <translation>Klawisze:
-  M            wyłącza lub z powrotem włącza dźwięk, w każdym oknie
-  F1           otwiera pomoc z menu
-  Escape       zamyka stronę pomocy lub ekran gry; odpowiada Nie na „Tak
-               szybko?”
-  Ctrl+Q       kończy grę
-  1-5, 6-9, 0  otwierają pudełka w grze, w górnym i w dolnym rzędzie
-  Tab, strzałki
-               przechodzą między przyciskami okna; Spacja lub Enter naciska
-               wybrany
-</translation>
-    </message>
-    <message>
         <source>The game reads its pictures (.bmp) and sounds (.wav) from the folder it runs in, now
   %1
 The brambix command starts it in the folder they were installed to.
@@ -98,6 +76,36 @@ In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
   Start              gra od nowa, gdy widać „Od nowa?”, jak Ctrl+N
   Back (Select)      wyłącza lub z powrotem włącza dźwięk, jak M
 W „Jeden na jednego!” z dwoma padami każdy pad gra za swojego gracza.
+</translation>
+    </message>
+    <message>
+        <source>Keys:
+  M            turns the sound off or on again, in any window
+  F1           opens the help from the menu
+  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
+  Ctrl+Q       ends the game
+  Tab          moves from a match&apos;s board of boxes along its buttons; Shift+Tab
+               moves back
+  Arrows       move to the nearest box or button that way
+  Home, End    move to the first or the last closed box of the row
+  Return       presses the button in focus or opens the box in focus; Space too
+  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
+  Ctrl+N       plays again once a game is over, as &quot;Again?&quot; does
+</source>
+        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
+        <translation>Klawisze:
+  M            wyłącza lub z powrotem włącza dźwięk, w każdym oknie
+  F1           otwiera pomoc z menu
+  Escape       zamyka stronę pomocy lub ekran gry; odpowiada Nie na „Tak
+               szybko?”
+  Ctrl+Q       kończy grę
+  Tab          przechodzi z planszy z pudełkami do przycisków; Shift+Tab wraca
+  Strzałki     przechodzą do najbliższego pudełka lub przycisku w tę stronę
+  Home, End    przechodzą do pierwszego lub ostatniego zamkniętego pudełka w
+               rzędzie
+  Return       naciska wybrany przycisk lub otwiera wybrane pudełko; Spacja też
+  1-5, 6-9, 0  otwierają pudełka w grze, w górnym i w dolnym rzędzie
+  Ctrl+N       gra jeszcze raz po końcu gry, jak „Od nowa?”
 </translation>
     </message>
 </context>

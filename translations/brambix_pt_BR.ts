@@ -16,27 +16,6 @@ vence a maior pontuação.
 </translation>
     </message>
     <message>
-        <source>Keys:
-  M            turns the sound off or on again, in any window
-  F1           opens the help from the menu
-  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
-  Ctrl+Q       ends the game
-  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
-  Tab, arrows  move among a window&apos;s buttons; Space or Return presses one
-</source>
-        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
-        <translation>Teclas:
-  M            desliga ou religa o som, em qualquer janela
-  F1           abre a ajuda a partir do menu
-  Escape       sai de uma página de ajuda ou de uma partida; responde Não a “Já
-               vai?”
-  Ctrl+Q       fecha o jogo
-  1-5, 6-9, 0  abrem as caixas de uma partida, a fileira de cima e a de baixo
-  Tab, setas   passam de um botão a outro da janela; Espaço ou Enter aperta o
-               escolhido
-</translation>
-    </message>
-    <message>
         <source>The game reads its pictures (.bmp) and sounds (.wav) from the folder it runs in, now
   %1
 The brambix command starts it in the folder they were installed to.
@@ -98,6 +77,36 @@ qualquer momento):
   Start              joga de novo quando “De novo?” aparece, como Ctrl+N
   Back (Select)      desliga ou religa o som, como M
 Em “Um contra um!” com dois controles, cada controle joga pelo seu jogador.
+</translation>
+    </message>
+    <message>
+        <source>Keys:
+  M            turns the sound off or on again, in any window
+  F1           opens the help from the menu
+  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
+  Ctrl+Q       ends the game
+  Tab          moves from a match&apos;s board of boxes along its buttons; Shift+Tab
+               moves back
+  Arrows       move to the nearest box or button that way
+  Home, End    move to the first or the last closed box of the row
+  Return       presses the button in focus or opens the box in focus; Space too
+  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
+  Ctrl+N       plays again once a game is over, as &quot;Again?&quot; does
+</source>
+        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
+        <translation>Teclas:
+  M            desliga ou religa o som, em qualquer janela
+  F1           abre a ajuda a partir do menu
+  Escape       sai de uma página de ajuda ou de uma partida; responde Não a “Já
+               vai?”
+  Ctrl+Q       fecha o jogo
+  Tab          passa do tabuleiro de caixas de uma partida aos botões; Shift+Tab
+               volta
+  Setas        levam à caixa ou ao botão mais próximo nessa direção
+  Home, End    levam à primeira ou à última caixa fechada da fileira
+  Return       aperta o botão escolhido ou abre a caixa escolhida; Espaço também
+  1-5, 6-9, 0  abrem as caixas de uma partida, a fileira de cima e a de baixo
+  Ctrl+N       joga de novo quando a partida acabou, como “De novo?”
 </translation>
     </message>
 </context>

@@ -15,27 +15,6 @@ the same mouse; when all ten are open, the higher score wins.
 </translation>
     </message>
     <message>
-        <source>Keys:
-  M            turns the sound off or on again, in any window
-  F1           opens the help from the menu
-  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
-  Ctrl+Q       ends the game
-  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
-  Tab, arrows  move among a window&apos;s buttons; Space or Return presses one
-</source>
-        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
-        <translation>Клавиши:
-  M            выключает или снова включает звук в любом окне
-  F1           открывает справку из меню
-  Escape       закрывает страницу справки или игровое поле; отвечает «Нет» на
-               «Уже уходите?»
-  Ctrl+Q       завершает игру
-  1-5, 6-9, 0  открывают коробки в игре: верхний ряд и нижний
-  Tab, стрелки переходят между кнопками окна; Пробел или Enter нажимает
-               выбранную
-</translation>
-    </message>
-    <message>
         <source>The game reads its pictures (.bmp) and sounds (.wav) from the folder it runs in, now
   %1
 The brambix command starts it in the folder they were installed to.
@@ -97,6 +76,36 @@ In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
   Start              играет ещё раз, когда видно «Ещё раз?», как Ctrl+N
   Back (Select)      выключает или снова включает звук, как M
 В «Один на один!» с двумя геймпадами каждый геймпад играет за своего игрока.
+</translation>
+    </message>
+    <message>
+        <source>Keys:
+  M            turns the sound off or on again, in any window
+  F1           opens the help from the menu
+  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
+  Ctrl+Q       ends the game
+  Tab          moves from a match&apos;s board of boxes along its buttons; Shift+Tab
+               moves back
+  Arrows       move to the nearest box or button that way
+  Home, End    move to the first or the last closed box of the row
+  Return       presses the button in focus or opens the box in focus; Space too
+  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
+  Ctrl+N       plays again once a game is over, as &quot;Again?&quot; does
+</source>
+        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
+        <translation>Клавиши:
+  M            выключает или снова включает звук в любом окне
+  F1           открывает справку из меню
+  Escape       закрывает страницу справки или игровое поле; отвечает «Нет» на
+               «Уже уходите?»
+  Ctrl+Q       завершает игру
+  Tab          переходит с поля коробок к кнопкам; Shift+Tab возвращает назад
+  Стрелки      переходят к ближайшей коробке или кнопке в эту сторону
+  Home, End    переходят к первой или последней закрытой коробке ряда
+  Return       нажимает выбранную кнопку или открывает выбранную коробку; так же
+               и Пробел
+  1-5, 6-9, 0  открывают коробки в игре: верхний ряд и нижний
+  Ctrl+N       играет ещё раз после конца игры, как «Ещё раз?»
 </translation>
     </message>
 </context>

@@ -34,9 +34,12 @@ class Words:
     """The game's own words that the driver listens for, in one language. Sentences are written
     as the game's translations write them, with %1, %2... where a name or a number goes."""
 
-    def __init__(self, *, screens, two_player, again, sides, computer, results, items, opening, unscored_opening,
-                 ending):
+    def __init__(self, *, screens, board_entry, two_player, again, sides, computer, results, items, opening,
+                 unscored_opening, ending):
         self.screens = screens            # screen: (its title, the control focused when it is shown)
+        # What a closed box is called, %1 its place: a match screen is shown with the focus on
+        # its board, at the first closed box.
+        self.board_entry = board_entry
         self.two_player = two_player      # the menu's button to "1 on 1!"
         self.again = again
         self.sides = sides                # mode: (first side's name, second side's name)
@@ -53,10 +56,9 @@ class Words:
 
 WORDS = {
     "en": Words(
-        # On a match screen the focus is on the first shown button of its focus order ("Again?"
-        # is hidden until a game ends).
-        screens={"menu": ("The Game!", "1 Player"), "versus": ("Versus CP!", "Reset"),
-                 "two": ("1 on 1!", "Return to Menu")},
+        # On a match screen the focus is on the board, at its first closed box (None here).
+        screens={"menu": ("The Game!", "1 Player"), "versus": ("Versus CP!", None), "two": ("1 on 1!", None)},
+        board_entry="Box %1, closed",
         two_player="2 Player",
         again="Again?",
         sides={"versus": ("Player 1", "CPU"), "two": ("Player 1", "Player 2")},
@@ -81,8 +83,9 @@ def words_in(language):
     english, match = WORDS["en"], "brambix::MatchPage"
     window = {"menu": "Frmmenu", "versus": "Frm1P", "two": "Frm2P"}
     return Words(
-        screens={screen: (texts(window[screen], title), texts(window[screen], focused))
+        screens={screen: (texts(window[screen], title), focused and texts(window[screen], focused))
                  for screen, (title, focused) in english.screens.items()},
+        board_entry=texts(match, english.board_entry),
         two_player=texts("Frmmenu", english.two_player),
         again=texts("Frm1P", english.again),
         sides={mode: tuple(texts(window[mode], side) for side in sides) for mode, sides in english.sides.items()},
@@ -307,10 +310,15 @@ class Game:
             raise Fault(f"the totals were told as {told}, expected {self.totals}")
 
 
+def first_closed_box(words):
+    return words.board_entry.replace("%1", "1")
+
+
 def expect_screen(speech, since, words, screen):
     """The screen's title, then its focused control, spoken once the screen has come, as a new
     window's are."""
     title, focused = words.screens[screen]
+    focused = focused or first_closed_box(words)
     deadline = MENU_DEADLINE if screen == "menu" else SOON
     heard_title, heard_focus = speech.wait_for(f"the screen \"{title}\"", since, deadline, literal(title),
                                                literal(focused))
@@ -377,12 +385,12 @@ def main():
     play_to_the_end(speech, game)
 
     if game.versus:
-        # The game's end gives "Again?" the focus: Return plays again, and "Again?" hides, which
-        # gives the screen's first button the focus: said, the new game has begun.
+        # The game's end gives "Again?" the focus: Return plays again, and the board takes the
+        # focus, at its first box: said, the new game has begun.
         speech.wait_for(f"the focus on \"{words.again}\"", since, SOON, literal(words.again))
         since = speech.mark()
         key("Return")
-        focused = words.screens["versus"][1]
+        focused = first_closed_box(words)
         speech.wait_for(f"the focus on \"{focused}\" in the new game", since, SOON, literal(focused))
         game.new_game()
         open_box(speech, game, 1)

@@ -28,12 +28,18 @@ constexpr std::array kControls{
     ControlSpec{ControlKind::button, "cmdsecond", 1500, 3000, 975, 255, "Second"},
     ControlSpec{ControlKind::button, "cmdfirst", 3000, 3000, 975, 255, "First"},
     ControlSpec{ControlKind::button, "cmdhidden", 4500, 3000, 975, 255, "Hidden", {}, BuiltinPicture::none, false},
-    ControlSpec{ControlKind::box, "imgbox", 1560, 2520, 240, 240, {}, {}, BuiltinPicture::closedBox},
     ControlSpec{ControlKind::image, "imgempty", 4920, 2640, 735, 735},
 };
 constexpr std::array<std::string_view, 3> kFocus{"cmdfirst", "cmdsecond", "cmdhidden"};
 constexpr FormSpec kPlainForm{"Frmplain", "Plain!", std::nullopt, kControls, kFocus};
 constexpr FormSpec kTimesForm{"Frmtimes", "Times!", FontSpec{"Times New Roman", 8.25}, kControls, kFocus};
+// A page with a board of one box.
+constexpr std::array kBoardControls{
+    ControlSpec{ControlKind::box, "imgbox", 1560, 2520, 240, 240, {}, {}, BuiltinPicture::closedBox},
+    ControlSpec{ControlKind::button, "cmdfirst", 3000, 3000, 975, 255, "First"},
+};
+constexpr std::array<std::string_view, 1> kBoardFocus{"cmdfirst"};
+constexpr FormSpec kBoardForm{"Frmboard", "Board!", std::nullopt, kBoardControls, kBoardFocus};
 
 // Counts its Load and Activate runs.
 class CountingWindow final : public Page {
@@ -99,8 +105,9 @@ class WindowsTest : public QObject {
     QCOMPARE(window.Button("cmdfirst")->geometry(), QRect(200, 200, 65, 17));
     QVERIFY(window.Button("cmdhidden")->isHidden());
     QCOMPARE(plain->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(window.BoxControl("imgbox")->focusPolicy(), Qt::NoFocus);
     QCOMPARE(window.Image("imgempty")->focusPolicy(), Qt::NoFocus);
+    // A box takes the focus from the keys, not from a click.
+    QCOMPARE(Page(kBoardForm).BoxControl("imgbox")->focusPolicy(), Qt::TabFocus);
   }
 
   void fontsComeFromLayoutThenWindowThenDefault_data() {
@@ -163,8 +170,9 @@ class WindowsTest : public QObject {
   }
 
   void imageDrawsItsPictureUnscaled() {
+    Page board(kBoardForm);
     Page window(kPlainForm);
-    BoxButton* box = window.BoxControl("imgbox");
+    BoxButton* box = board.BoxControl("imgbox");
     QCOMPARE(box->pos(), QPoint(104, 168));
     QCOMPARE(box->size(), QSize(16, 16));  // the picture's own size
     PictureImage* empty = window.Image("imgempty");
@@ -182,11 +190,10 @@ class WindowsTest : public QObject {
 
   // A box is pressed as a button is, but looks the same pressed, released, open or closed.
   void boxClicksLikeAButtonUnlessOpen() {
-    Page window(kPlainForm);
+    Page window(kBoardForm);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     BoxButton* box = window.BoxControl("imgbox");
-    QCOMPARE(box->focusPolicy(), Qt::NoFocus);
     QSignalSpy clicks(box, &QAbstractButton::clicked);
     const QImage look = box->grab().toImage();
     QTest::mousePress(box, Qt::LeftButton);
@@ -214,13 +221,15 @@ class WindowsTest : public QObject {
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(window.Button("cmdfirst"));
     QCOMPARE(button->text(QAccessible::Name), QString("First"));
 
-    BoxButton* box = window.BoxControl("imgbox");
+    Page board(kBoardForm);
+    board.show();
+    BoxButton* box = board.BoxControl("imgbox");
     box->setAccessibleName("Box 1, closed");
     QSignalSpy clicks(box, &QAbstractButton::clicked);
     QAccessibleInterface* boxInterface = QAccessible::queryAccessibleInterface(box);
     QCOMPARE(boxInterface->role(), QAccessible::Button);
     QCOMPARE(boxInterface->text(QAccessible::Name), QString("Box 1, closed"));
-    QVERIFY(!boxInterface->state().focusable);
+    QVERIFY(boxInterface->state().focusable);
     QAccessibleActionInterface* actions = boxInterface->actionInterface();
     QVERIFY(actions != nullptr);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
@@ -257,13 +266,13 @@ class WindowsTest : public QObject {
     QCOMPARE(made->activates, 1);
     QVERIFY(made->isVisible());
     made->Label("lblplain")->setText("changed");
-    made->BoxControl("imgbox")->setEnabled(false);
+    made->Button("cmdsecond")->setEnabled(false);
     windows.Show("Frmplain");
     QCOMPARE(factoryRuns, 1);
     QCOMPARE(made->loads, 1);
     QCOMPARE(made->activates, 2);
     QCOMPARE(made->Label("lblplain")->text(), QString("changed"));
-    QVERIFY(!made->BoxControl("imgbox")->isEnabled());
+    QVERIFY(!made->Button("cmdsecond")->isEnabled());
     QCOMPARE(windows.Window().CurrentPage(), made);
   }
 
