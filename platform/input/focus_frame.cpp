@@ -1,7 +1,9 @@
 #include "focus_frame.h"
 
-#include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
+
+#include "page_actions.h"
 
 namespace brambix {
 
@@ -24,7 +26,14 @@ void DrawFocusFrame(QWidget& control) {
 void NoteInputDevice(QWidget& control, const QEvent& event) {
   bool keys = false;
   switch (event.type()) {
-    case QEvent::KeyPress: keys = true; break;
+    case QEvent::KeyPress: {
+      // The keys that move the focus or press what it is on; a digit key opens its box by
+      // itself, and M or Ctrl+Q need no focus: the page keeps its look.
+      const auto& key = static_cast<const QKeyEvent&>(event);
+      if (!ActionOfKey(key) && key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab) return;
+      keys = true;
+      break;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: keys = false; break;
     default: return;

@@ -18,8 +18,9 @@ bool ShowsFocusFrame(const QWidget& control);
 // Draws the frame over what `control` painted, if it shows the frame: the last step of its paint.
 void DrawFocusFrame(QWidget& control);
 
-// Keys show the frame, a mouse press hides it, in the window of the control they reach: Qt's own
-// mark of a focus that the keyboard moved, which its styles read too.
+// The focus keys (Tab, the arrows, Home, End, Return, Space, Escape, Ctrl+N) show the frame, a
+// mouse press hides it, in the window of the control they reach: Qt's own mark of a focus that
+// the keyboard moved, which its styles read too.
 void NoteInputDevice(QWidget& control, const QEvent& event);
 
 }  // namespace brambix

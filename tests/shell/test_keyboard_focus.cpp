@@ -190,13 +190,17 @@ class KeyboardFocusTest : public QObject {
     QCOMPARE(Focused(*fx), QString("Box 1"));
   }
 
-  // The frame shows on the focused control once keys are used, and goes at a mouse press: a
-  // mouse player sees every page as it always looked.
+  // The frame shows on the focused control once the focus keys are used, and goes at a mouse
+  // press: a mouse player sees every page as it always looked.
   void theFocusFrameShowsForKeys() {
     QVERIFY(fx->Play({"start", "cmd1P"}));
     Page& page = *fx->Find("Frm1P");
     QWidget* box = page.focusWidget();
     const QImage plain = box->grab().toImage();
+    QVERIFY(!ShowsFocusFrame(*box));
+    // A digit key opens its box by itself: no frame.
+    QVERIFY(fx->Play(Keys("5")));
+    QCOMPARE(page.focusWidget(), box);
     QVERIFY(!ShowsFocusFrame(*box));
     QVERIFY(fx->Play(Keys("Right Left")));
     QCOMPARE(page.focusWidget(), box);
