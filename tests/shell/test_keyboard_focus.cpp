@@ -17,7 +17,7 @@ QString PlaceOf(const QWidget& box);
 
 // The focused control of the page on screen: a button by its name, a box by its place ("Box 3").
 QString Focused(const ShellFixture& fx) {
-  const Page* page = fx.game.Windows().VisiblePage();
+  const Page* page = fx.game.Windows().Window().CurrentPage();
   const QWidget* focused = page != nullptr ? page->focusWidget() : nullptr;
   if (focused == nullptr) return "(none)";
   if (qobject_cast<const BoxButton*>(focused) != nullptr) return PlaceOf(*focused);
