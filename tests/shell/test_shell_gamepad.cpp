@@ -67,8 +67,9 @@ class ShellGamepadTest : public QObject {
     QTest::addColumn<QString>("shows");        // the page on screen afterwards, where the buttons alone say
 
     QTest::newRow("menu: A") << QStringList{} << QStringList{"a"} << "Frm1P";
-    QTest::newRow("menu: down, A") << QStringList{} << QStringList{"down", "a"} << "Frm2P";
-    QTest::newRow("menu: right, right, A") << QStringList{} << QStringList{"right", "right", "a"} << "Frmleaving";
+    // The menu's Help stands below between the mode buttons, Exit at the lower right.
+    QTest::newRow("menu: down, A") << QStringList{} << QStringList{"down", "a"} << "frmhelp";
+    QTest::newRow("menu: right, down, A") << QStringList{} << QStringList{"right", "down", "a"} << "Frmleaving";
     QTest::newRow("menu: up, left, A") << QStringList{} << QStringList{"up", "left", "a"} << "";
     QTest::newRow("menu: Back") << QStringList{} << QStringList{"back"} << "Frmmenu";
     QTest::newRow("menu: Back twice") << QStringList{} << QStringList{"back", "back"} << "Frmmenu";
