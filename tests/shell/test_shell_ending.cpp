@@ -121,7 +121,7 @@ class ShellEndingTest : public QObject {
     QTest::newRow("match screen closed") << QStringList{"at 0.5 close"} << "Frm1P";
     QTest::newRow("menu closed after Return to Menu") << QStringList{"at 0.2 cmdleave1P", "at 0.5 close"}
                                                       << "Frmmenu";
-    // The goodbye window's own pause runs inside the computer's: both stop.
+    // The goodbye page's pause runs while the computer's does: both stop.
     QTest::newRow("goodbye window closed on the way out")
         << QStringList{"at 0.1 cmdleave1P", "at 0.2 cmdexit", "at 0.3 cmdyes", "at 1.0 close"} << "frmleaving2";
   }
@@ -150,9 +150,8 @@ class ShellEndingTest : public QObject {
   }
 
   void theWayOutInsideTheComputersPause() {
-    // Return to Menu, Exit and Yes inside the pause: the goodbye window's two seconds outlast the
-    // computer's one, so its answer comes on the hidden screen once the credits are up, and
-    // brings no window back.
+    // Return to Menu, Exit and Yes inside the pause: the computer's answer comes at its second on
+    // the hidden screen, while the goodbye page is up, and brings no page back.
     QVERIFY(fx->Play({"start", "cmd1P"}));
     MatchPage* versus = fx->Match("Frm1P");
     QVERIFY(versus != nullptr);

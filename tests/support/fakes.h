@@ -138,8 +138,8 @@ class RecordingSound final : public SoundPlayer {
     played.push_back({std::string(file), mode});
     if (onPlay) onPlay(played.back());
   }
-  // Recorded as a synchronous sound; with `timers`, it ends from the event loop `syncSeconds`
-  // later, else at once.
+  // Recorded as a synchronous sound; with `timers`, it ends from the event loop at its next
+  // turn, else at once.
   void PlayToEnd(std::string_view file, std::function<void()> ended) override {
     Play(file, SoundMode::sync);
     if (timers == nullptr) {
@@ -153,7 +153,7 @@ class RecordingSound final : public SoundPlayer {
         if (const std::function<void()> end = std::exchange(toEnd_, nullptr)) end();
       });
     }
-    endAlarm_->Set(syncSeconds);
+    endAlarm_->Set(0);
   }
   void SetMuted(bool value) override { muted = value; }
   std::vector<PlayedSound> played;
@@ -163,7 +163,6 @@ class RecordingSound final : public SoundPlayer {
   // Runs in the last moment of a sound played to its end, just before its end is told.
   std::function<void()> onEnd;
   Timers* timers = nullptr;
-  double syncSeconds = 0;
 
  private:
   std::function<void()> toEnd_;
