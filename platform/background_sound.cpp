@@ -31,9 +31,8 @@ std::chrono::nanoseconds SynchronousSoundLength(std::string_view file) {
   return std::min<std::chrono::nanoseconds>(length.value_or(kDefaultToneLength), kLongestSyncSound);
 }
 
-BackgroundSoundPlayer::BackgroundSoundPlayer(MakePlayer makePlayer, std::unique_ptr<SoundWait> wait,
-                                             SoundLength lengthOf)
-    : wait_(wait ? std::move(wait) : std::make_unique<BlockingSoundWait>()), lengthOf_(std::move(lengthOf)) {
+BackgroundSoundPlayer::BackgroundSoundPlayer(MakePlayer makePlayer, SoundLength lengthOf)
+    : lengthOf_(std::move(lengthOf)) {
   limit_.setSingleShot(true);
   limit_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&limit_, &QTimer::timeout, &windowSide_, [this] { LimitReached(); });
@@ -89,20 +88,11 @@ std::optional<std::uint64_t> BackgroundSoundPlayer::HandOver(std::string_view fi
 }
 
 void BackgroundSoundPlayer::Play(std::string_view file, SoundMode mode) {
-  const bool sync = mode == SoundMode::sync;
-  const std::chrono::nanoseconds length = sync ? lengthOf_(file) : std::chrono::nanoseconds{};
-  const std::optional<std::uint64_t> number = HandOver(file, mode, length);
-  if (!sync) return;
-  if (!number) {
-    wait_->WaitFor(length, [] { return false; });
+  if (mode == SoundMode::sync) {
+    PlayToEnd(file, nullptr);
     return;
   }
-  const bool answered = wait_->WaitFor(length + kAnswerMargin, [&] {
-    std::lock_guard check(mutex_);
-    return finished_ >= *number || stopping_;
-  });
-  std::lock_guard lock(mutex_);
-  if (!answered && finished_ < *number) GiveUp(*number);
+  HandOver(file, mode, {});
 }
 
 void BackgroundSoundPlayer::PlayToEnd(std::string_view file, std::function<void()> ended) {
@@ -213,7 +203,6 @@ void BackgroundSoundPlayer::Run(MakePlayer makePlayer) {
     });
     finished_ = std::max(finished_, request.number);
     changed_.notify_all();
-    wait_->Wake();
     // The window thread hears of it from its event loop.
     QMetaObject::invokeMethod(&windowSide_, [this, number = request.number] { Heard(number); }, Qt::QueuedConnection);
   }

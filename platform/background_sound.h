@@ -16,7 +16,6 @@
 #include <thread>
 
 #include "sound.h"
-#include "sound_wait.h"
 
 namespace brambix {
 
@@ -35,27 +34,25 @@ class BackgroundSoundPlayer final : public SoundPlayer {
   using MakePlayer = std::function<std::unique_ptr<SoundPlayer>()>;
   using SoundLength = std::function<std::chrono::nanoseconds(std::string_view file)>;
 
-  // `makePlayer` runs on the sound thread once Begin is called or a synchronous sound is asked
-  // for; that thread then does every play. A synchronous sound is waited for through `wait`
-  // (holding the caller's thread when there is none) for `lengthOf` it plus the margin at most.
-  explicit BackgroundSoundPlayer(MakePlayer makePlayer, std::unique_ptr<SoundWait> wait = nullptr,
-                                 SoundLength lengthOf = SynchronousSoundLength);
+  // `makePlayer` runs on the sound thread once Begin is called or a sound is played to its end;
+  // that thread then does every play. A sound played to its end is waited for `lengthOf` it plus
+  // the margin at most.
+  explicit BackgroundSoundPlayer(MakePlayer makePlayer, SoundLength lengthOf = SynchronousSoundLength);
   // Stops the sound thread and waits for it.
   ~BackgroundSoundPlayer() override;
   BackgroundSoundPlayer(const BackgroundSoundPlayer&) = delete;
   BackgroundSoundPlayer& operator=(const BackgroundSoundPlayer&) = delete;
 
-  // Asynchronous: hands the sound over and returns. A sound handed over before the one before
-  // it has started replaces it, as it would have cut it off. Synchronous: returns once the
-  // sound has ended, or once the output has had its length and the margin to play it: the sound
-  // is then given up, and while the sound thread stays held inside the output every later sound
-  // is silence of its own length. Standard error hears why once.
+  // Hands the sound over and returns: the window thread never waits. A sound handed over before
+  // the one before it has started replaces it, as it would have cut it off. A synchronous one is
+  // played to its end as PlayToEnd plays it, with nothing to run then.
   void Play(std::string_view file, SoundMode mode) override;
   // On the window thread: hands the sound over and returns; `ended` runs from the thread's event
   // loop once the sound has ended, or once the output has had its length and the margin to play
-  // it (given up as a synchronous sound is). A sound started meanwhile cuts it off: `ended` runs
-  // then. While the output holds the sound thread, or with no sound thread, the sound is
-  // silence of its own length.
+  // it: the sound is then given up, and while the sound thread stays held inside the output every
+  // later sound is silence of its own length (standard error hears why once). A sound played to
+  // its end meanwhile cuts it off: `ended` runs then. With no sound thread, the sound is silence
+  // of its own length.
   void PlayToEnd(std::string_view file, std::function<void()> ended) override;
   // Handed to the sound thread's player before any sound asked for later; kept until then if
   // that player is not made yet.
@@ -93,7 +90,6 @@ class BackgroundSoundPlayer final : public SoundPlayer {
   void LimitReached();
   void EndAwaited();
 
-  std::unique_ptr<SoundWait> wait_;
   SoundLength lengthOf_;
   std::mutex mutex_;
   std::condition_variable changed_;

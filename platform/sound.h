@@ -22,7 +22,7 @@ enum class SoundNotice {
 using SoundNoticeSink = void (*)(SoundNotice notice, const char* detail);
 
 enum class SoundMode {
-  sync = 0,   // returns once the sound has ended (on a thread without windows)
+  sync = 0,   // played to its end: a player on the sound thread returns once it has ended
   async = 1,  // starts the sound and returns at once
 };
 
@@ -39,8 +39,8 @@ class SoundPlayer {
     Play(file, SoundMode::sync);
     ended();
   }
-  // Muted, every sound plays as silence of its own length: a synchronous one still holds the
-  // program up as long, so the game's flow is the same with the sound off. Muting silences the
+  // Muted, every sound plays as silence of its own length: one played to its end still lasts as
+  // long, so the game's flow is the same with the sound off. Muting silences the
   // sound playing at once.
   virtual void SetMuted(bool muted) = 0;
 };

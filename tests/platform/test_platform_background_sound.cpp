@@ -1,6 +1,6 @@
 // The sound thread: windows never wait for the device to open or for a file to be read, a
-// synchronous sound still holds its caller to the end but never past its length and a margin,
-// an output that does not answer is given up and not waited for at the end, and a newer sound
+// sound played to its end is heard of at its end but never past its length and a margin, an
+// output that does not answer is given up and not waited for at the end, and a newer sound
 // supersedes a waiting one.
 
 #include <QFile>
@@ -71,21 +71,18 @@ struct HeldPlayer final : SoundPlayer {
   Gate& gate_;
 };
 
-// The limit passes at once: what was waited for, and for how long at most.
-struct ImpatientWait final : SoundWait {
-  bool WaitFor(std::chrono::nanoseconds limit, const std::function<bool()>& ended) override {
-    limits.push_back(limit);
-    return ended();
-  }
-  void Wake() override {}
-  std::vector<std::chrono::nanoseconds> limits;
-};
-
 // Sounds long enough that a slow player on a loaded machine is never taken for a stalled output.
 std::chrono::nanoseconds Patient(std::string_view) { return 5s; }
 
 std::chrono::milliseconds Since(Clock::time_point start) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+}
+
+// Plays `file` to its end and lets the event loop run until its end is heard.
+bool PlayedToEnd(BackgroundSoundPlayer& sound, std::string_view file) {
+  bool ended = false;
+  sound.PlayToEnd(file, [&] { ended = true; });
+  return QTest::qWaitFor([&] { return ended; }, 10000);
 }
 
 }  // namespace
@@ -99,10 +96,10 @@ class BackgroundSoundTest : public QObject {
     BackgroundSoundPlayer sound([&] {
       std::this_thread::sleep_for(150ms);  // a slow device
       return std::make_unique<SlowPlayer>(log, 100ms);
-    }, nullptr, Patient);
+    }, Patient);
     sound.Play("start.wav", SoundMode::async);
     QVERIFY(Since(start) < 50ms);
-    sound.Play("level.wav", SoundMode::sync);  // waits for the device, then for the sound
+    QVERIFY(PlayedToEnd(sound, "level.wav"));  // waits for the device, then for the sound
     QVERIFY(Since(start) >= 250ms);
     std::lock_guard lock(log.mutex);
     QVERIFY(log.thread != std::this_thread::get_id());
@@ -112,14 +109,14 @@ class BackgroundSoundTest : public QObject {
 
   void aNewerSoundSupersedesOneThatHasNotStarted() {
     SlowPlayer::Log log;
-    BackgroundSoundPlayer sound([&] { return std::make_unique<SlowPlayer>(log, 300ms); }, nullptr, Patient);
+    BackgroundSoundPlayer sound([&] { return std::make_unique<SlowPlayer>(log, 300ms); }, Patient);
     sound.Begin();
     sound.Play("star.wav", SoundMode::async);
     QTRY_VERIFY_WITH_TIMEOUT(([&] { std::lock_guard lock(log.mutex); return log.started == 1; })(), 5000);
     // star.wav is playing now: the next two wait, and each newer one replaces the one before.
     sound.Play("bam.wav", SoundMode::async);
     sound.Play("mb_touch.wav", SoundMode::async);
-    sound.Play("eyesound.wav", SoundMode::sync);
+    QVERIFY(PlayedToEnd(sound, "eyesound.wav"));
     std::lock_guard lock(log.mutex);
     QCOMPARE(log.played, (std::vector<std::string>{"star.wav", "eyesound.wav"}));
   }
@@ -148,12 +145,12 @@ class BackgroundSoundTest : public QObject {
   // sound; a later change reaches it between sounds, in the order asked.
   void muteReachesThePlayerBeforeLaterSounds() {
     SlowPlayer::Log log;
-    BackgroundSoundPlayer sound([&] { return std::make_unique<SlowPlayer>(log, 10ms); }, nullptr, Patient);
+    BackgroundSoundPlayer sound([&] { return std::make_unique<SlowPlayer>(log, 10ms); }, Patient);
     sound.SetMuted(true);
     sound.Begin();
-    sound.Play("level.wav", SoundMode::sync);
+    QVERIFY(PlayedToEnd(sound, "level.wav"));
     sound.SetMuted(false);
-    sound.Play("star.wav", SoundMode::sync);
+    QVERIFY(PlayedToEnd(sound, "star.wav"));
     std::lock_guard lock(log.mutex);
     QCOMPARE(log.played, (std::vector<std::string>{"muted", "level.wav", "unmuted", "star.wav"}));
   }
@@ -163,17 +160,20 @@ class BackgroundSoundTest : public QObject {
   // sounds are heard again once it lets go.
   void anOutputThatDoesNotAnswerIsGivenUp() {
     HeldPlayer::Gate gate;
-    auto wait = std::make_unique<ImpatientWait>();
-    ImpatientWait& waited = *wait;
-    BackgroundSoundPlayer sound([&] { return std::make_unique<HeldPlayer>(gate); }, std::move(wait),
-                                [](std::string_view file) { return file == "level.wav" ? 700ms : 100ms; });
+    BackgroundSoundPlayer sound([&] { return std::make_unique<HeldPlayer>(gate); },
+                                [](std::string_view file) { return file == "level.wav" ? 300ms : 100ms; });
     sound.Begin();
     sound.Play("start.wav", SoundMode::async);
     QTRY_VERIFY_WITH_TIMEOUT(gate.Entered(1), 5000);
-    sound.Play("level.wav", SoundMode::sync);
+    auto start = Clock::now();
+    QVERIFY(PlayedToEnd(sound, "level.wav"));
+    QVERIFY(Since(start) >= 300ms + BackgroundSoundPlayer::kAnswerMargin);
     sound.Play("star.wav", SoundMode::async);
-    sound.Play("level.wav", SoundMode::sync);
-    QCOMPARE(waited.limits, (std::vector<std::chrono::nanoseconds>{700ms + BackgroundSoundPlayer::kAnswerMargin, 700ms}));
+    start = Clock::now();
+    QVERIFY(PlayedToEnd(sound, "level.wav"));
+    const auto silent = Since(start);
+    QVERIFY2(silent >= 300ms && silent < 300ms + BackgroundSoundPlayer::kAnswerMargin,
+             qPrintable(QString::number(silent.count())));
     {
       std::lock_guard lock(gate.mutex);
       gate.open = true;
@@ -240,7 +240,7 @@ class BackgroundSoundTest : public QObject {
   void withoutAPlayerNothingWaits() {
     BackgroundSoundPlayer sound([] { return std::unique_ptr<SoundPlayer>(); });
     const auto start = Clock::now();
-    sound.Play("level.wav", SoundMode::sync);
+    QVERIFY(PlayedToEnd(sound, "level.wav"));
     QVERIFY(Since(start) < 100ms);
   }
 };

@@ -82,7 +82,7 @@ class SoundWaitTest : public QObject {
           player = made.get();
           return made;
         },
-        nullptr, [](std::string_view) -> std::chrono::nanoseconds { return 5s; });
+        [](std::string_view) -> std::chrono::nanoseconds { return 5s; });
     QElapsedTimer elapsed;
     elapsed.start();
     bool ended = false;
@@ -111,7 +111,7 @@ class SoundWaitTest : public QObject {
           player = made.get();
           return made;
         },
-        nullptr, Short);
+        Short);
     QElapsedTimer elapsed;
     elapsed.start();
     int ended = 0;
