@@ -14,7 +14,7 @@ bool MuteKey::eventFilter(QObject* watched, QEvent* event) {
   const auto* key = static_cast<const QKeyEvent*>(event);
   // M or Shift+M (Caps Lock on); a key held down toggles once, not on every repeat.
   const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-  if (key->key() != Qt::Key_M || (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier)) return false;
+  if (key->key() != kMuteKey || (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier)) return false;
   if (!key->isAutoRepeat()) {
     muted_ = !muted_;
     sound_.SetMuted(muted_);

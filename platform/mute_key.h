@@ -9,6 +9,9 @@
 
 namespace brambix {
 
+// The key itself, alone or with Shift.
+inline constexpr Qt::Key kMuteKey = Qt::Key_M;
+
 class MuteKey final : public QObject {
   Q_OBJECT
 

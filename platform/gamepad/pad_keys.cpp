@@ -10,28 +10,29 @@
 #include <array>
 #include <cmath>
 
+#include "mute_key.h"
+#include "page_actions.h"
+
 namespace brambix {
 namespace {
 
+// The page's action each of the pad's asks for; the sound's switch is the M key's.
 struct PadKey {
-  PadAction action;
-  Qt::Key key;
-  Qt::KeyboardModifiers modifiers;
-  const char* text;  // what the key types, as a keyboard's would
+  PadAction pad;
+  PageAction page;
 };
-constexpr std::array kPadKeys{
-    PadKey{PadAction::up, Qt::Key_Up, Qt::NoModifier, ""},
-    PadKey{PadAction::down, Qt::Key_Down, Qt::NoModifier, ""},
-    PadKey{PadAction::left, Qt::Key_Left, Qt::NoModifier, ""},
-    PadKey{PadAction::right, Qt::Key_Right, Qt::NoModifier, ""},
-    PadKey{PadAction::press, Qt::Key_Space, Qt::NoModifier, " "},
-    PadKey{PadAction::back, Qt::Key_Escape, Qt::NoModifier, "\x1b"},
-    PadKey{PadAction::again, Qt::Key_N, Qt::ControlModifier, "\x0e"},
-    PadKey{PadAction::mute, Qt::Key_M, Qt::NoModifier, "m"},
+constexpr std::array kPageActions{
+    PadKey{PadAction::up, PageAction::up},       PadKey{PadAction::down, PageAction::down},
+    PadKey{PadAction::left, PageAction::left},   PadKey{PadAction::right, PageAction::right},
+    PadKey{PadAction::press, PageAction::press}, PadKey{PadAction::back, PageAction::back},
+    PadKey{PadAction::again, PageAction::newGame},
 };
 
-const PadKey& KeyOf(PadAction action) {
-  return *std::find_if(kPadKeys.begin(), kPadKeys.end(), [&](const PadKey& key) { return key.action == action; });
+// The key the keyboard presses for `action`.
+QKeyCombination KeyOf(PadAction action) {
+  if (action == PadAction::mute) return QKeyCombination(kMuteKey);
+  const auto* row = std::find_if(kPageActions.begin(), kPageActions.end(), [&](const PadKey& key) { return key.pad == action; });
+  return KeyOfAction(row->page);
 }
 
 constexpr unsigned kBothPlayers = 0b11;  // the seats of "Player 1" and "Player 2"
@@ -61,15 +62,14 @@ void PadKeys::Act(int seat, PadAction action, bool repeated) {
   }
   const QPointer<QWindow> window = window_.windowHandle();
   if (window == nullptr || !window_.isVisible()) return;
-  const PadKey& key = KeyOf(action);
-  const QString text = QString::fromLatin1(key.text);
+  const QKeyCombination key = KeyOf(action);
   // Delivered at once, as a key the window system sent: the focused control takes it, the
   // window's shortcuts and filters see it first.
   QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
-      window, QEvent::KeyPress, key.key, key.modifiers, text, repeated);
+      window, QEvent::KeyPress, key.key(), key.keyboardModifiers(), {}, repeated);
   if (window == nullptr) return;
   QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
-      window, QEvent::KeyRelease, key.key, key.modifiers, text, repeated);
+      window, QEvent::KeyRelease, key.key(), key.keyboardModifiers(), {}, repeated);
 }
 
 void QueuedPadSink::Act(int seat, PadAction action, bool repeated) {

@@ -1,11 +1,9 @@
 #pragma once
 // The pads' presses typed into the game's window as the keys they stand for, the way the
 // keyboard's keys come in: the same focus, the same keys and shortcuts, and the same input
-// dropped while a sound holds the game up.
-//
-//   D-pad, left stick  the arrow keys       A      Space
-//   B                  Escape               Start  Ctrl+N
-//   Back (Select)      M
+// dropped while a sound holds the game up. The D-pad and the left stick ask for the page's
+// moves, A for its press, B for its way back, Start for a new game (platform/input's keys for
+// them), Back (Select) for the M key.
 
 #include <QObject>
 #include <QWidget>

@@ -55,7 +55,7 @@ class PadKeysTest : public QObject {
     }
     typed.keys.Act(0, PadAction::down, true);
     QCOMPARE(typed.window.keys,
-             (QStringList{"Up", "Down", "Left", "Right", "Space", "Esc", "Ctrl+N", "M", "Down+"}));
+             (QStringList{"Up", "Down", "Left", "Right", "Return", "Esc", "Ctrl+N", "M", "Down+"}));
   }
 
   void withAPadForEachPlayerOnlyTheOneOnTurnPlays() {
@@ -74,7 +74,7 @@ class PadKeysTest : public QObject {
     typed.seatToPlay = 1;
     typed.keys.Act(0, PadAction::press, false);
     typed.keys.Act(1, PadAction::press, false);
-    QCOMPARE(typed.window.keys, (QStringList{"Space", "Left", "Right", "Up", "Esc", "Space"}));
+    QCOMPARE(typed.window.keys, (QStringList{"Return", "Left", "Right", "Up", "Esc", "Return"}));
     QCOMPARE(typed.told, (QList<int>{0, 0, 1}));
   }
 
@@ -98,7 +98,7 @@ class PadKeysTest : public QObject {
       sink.Act(0, PadAction::press, false);
     });
     reader.join();
-    QTRY_COMPARE(typed.window.keys, (QStringList{"Right", "Right+", "Space"}));
+    QTRY_COMPARE(typed.window.keys, (QStringList{"Right", "Right+", "Return"}));
     sink.Act(0, PadAction::right, true);
     QTRY_COMPARE(typed.window.keys.size(), 4);
   }

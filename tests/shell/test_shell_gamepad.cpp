@@ -40,6 +40,27 @@ struct PadGame {
     virtualPads.Plug(2);
     return true;
   }
+  QString Focused() const {
+    const QWidget* focus = fx->game.Windows().Window().focusWidget();
+    return focus != nullptr ? focus->objectName() : QString();
+  }
+  MatchPage* Match() const { return dynamic_cast<MatchPage*>(fx->game.Windows().Window().CurrentPage()); }
+  int OpenBoxes() const {
+    int open = 0;
+    for (const BoxId box : kAllBoxes) open += Match()->GameBoard().IsOpen(box) ? 1 : 0;
+    return open;
+  }
+  // Plays the match on screen to its end by A alone, each press by the pad `onTurn` names:
+  // every press opens one box, the player's or, against the computer, the player's and its
+  // answer.
+  [[nodiscard]] bool PlayOut(const std::function<int()>& onTurn) {
+    for (int presses = 0; presses < 10 && !Match()->GameBoard().AllOpen(); ++presses) {
+      const int before = OpenBoxes();
+      if (!virtualPads.Press(onTurn(), "a")) return false;
+      if (OpenBoxes() == before) return false;
+    }
+    return Match()->GameBoard().AllOpen();
+  }
   int WindowsOnScreen() const {
     int windows = 0;
     for (const QWidget* widget : QApplication::topLevelWidgets()) windows += widget->isVisible() ? 1 : 0;
@@ -49,7 +70,7 @@ struct PadGame {
 
 // The key each pad button stands for, as the tests' clicks name keys.
 QString KeyOf(const QString& button) {
-  const QMap<QString, QString> keys{{"a", "key Space"}, {"b", "key Escape"},  {"start", "key Ctrl+N"},
+  const QMap<QString, QString> keys{{"a", "key Return"}, {"b", "key Escape"},  {"start", "key Ctrl+N"},
                                     {"back", "key M"},  {"up", "key Up"},     {"down", "key Down"},
                                     {"left", "key Left"}, {"right", "key Right"}};
   return keys.value(button);
@@ -129,6 +150,75 @@ class ShellGamepadTest : public QObject {
     QVERIFY(game.virtualPads.Press(2, "a"));
     QCOMPARE(game.fx->Visible(), "Frm2P");
     QVERIFY(heard.Texts().filter("turn").isEmpty());
+  }
+
+  // A pad plays a whole session, from the menu to "The End!": a game against the computer and
+  // one more by Start, then "1 on 1!" with a second pad, each playing its own side.
+  void aPadPlaysAWholeSession() {
+    PadGame game;
+    HeardAnnouncements heard;
+    QVERIFY(game.fx->Play({"start"}));
+    game.virtualPads.Plug(1);
+    QCOMPARE(game.Focused(), "cmd1P");
+    QVERIFY(game.virtualPads.Press(1, "a"));
+    QCOMPARE(game.fx->Visible(), "Frm1P");
+    QVERIFY(game.PlayOut([] { return 1; }));
+    QCOMPARE(game.Focused(), "cmdagain1P");
+    const Scoreboard& versus = game.Match()->Scores();
+    const std::array totals{versus.Total(Side::first), versus.Total(Side::second)};
+    QVERIFY(game.virtualPads.Press(1, "start"));
+    QCOMPARE(game.OpenBoxes(), 0);
+    QCOMPARE((std::array{versus.Total(Side::first), versus.Total(Side::second)}), totals);
+    QVERIFY(game.PlayOut([] { return 1; }));
+    QVERIFY(game.virtualPads.Press(1, "b"));
+    QCOMPARE(game.fx->Visible(), "Frmmenu");
+
+    QVERIFY(game.virtualPads.Press(1, "right"));
+    QCOMPARE(game.Focused(), "cmd2P");
+    QVERIFY(game.virtualPads.Press(1, "a"));
+    QCOMPARE(game.fx->Visible(), "Frm2P");
+    game.virtualPads.Plug(2);
+    const Scoreboard& twoPlayers = game.Match()->Scores();
+    const auto onTurn = [&] { return twoPlayers.Turn() == Side::first ? 1 : 2; };
+    // The pad out of turn opens nothing.
+    QVERIFY(game.virtualPads.Press(2, "a"));
+    QCOMPARE(game.OpenBoxes(), 0);
+    QVERIFY(game.PlayOut(onTurn));
+    QCOMPARE(game.Focused(), "cmdagain2P");
+    QVERIFY(game.virtualPads.Press(2, "b"));
+    QCOMPARE(game.fx->Visible(), "Frmmenu");
+
+    for (const char* toExit : {"down", "right"}) {
+      if (game.Focused() != "cmdexit") QVERIFY(game.virtualPads.Press(1, toExit));
+    }
+    QCOMPARE(game.Focused(), "cmdexit");
+    QVERIFY(game.virtualPads.Press(1, "a"));
+    QCOMPARE(game.fx->Visible(), "Frmleaving");
+    QVERIFY(game.virtualPads.Press(2, "a"));
+    QCOMPARE(game.fx->Visible(), "frmcredits");
+    QVERIFY(!game.fx->Ending());
+    QVERIFY(game.virtualPads.Press(1, "a"));
+    QVERIFY(game.fx->Ending());
+    QVERIFY(game.fx->problems.isEmpty());
+  }
+
+  void aPadHoldingEveryButtonOpensOneBoxPerPress() {
+    PadGame game;
+    QVERIFY(game.fx->Play({"start", "cmd2P"}));
+    VirtualPad& pad = game.virtualPads.Plug(1);
+    for (int press = 1; press <= 3; ++press) {
+      for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button) {
+        pad.Button(static_cast<SDL_GameControllerButton>(button), true);
+      }
+      game.virtualPads.Read();
+      game.virtualPads.Read(std::chrono::seconds(2));
+      QCOMPARE(game.OpenBoxes(), press);
+      QCOMPARE(game.fx->Visible(), "Frm2P");
+      for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button) {
+        pad.Button(static_cast<SDL_GameControllerButton>(button), false);
+      }
+      game.virtualPads.Read();
+    }
   }
 
   void padsComeAndGoMidGameWithoutAMessage() {
