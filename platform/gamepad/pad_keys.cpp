@@ -7,7 +7,6 @@
 #include <QStyleHints>
 #include <QWindow>
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "mute_key.h"
@@ -16,23 +15,21 @@
 namespace brambix {
 namespace {
 
-// The page's action each of the pad's asks for; the sound's switch is the M key's.
-struct PadKey {
-  PadAction pad;
-  PageAction page;
-};
-constexpr std::array kPageActions{
-    PadKey{PadAction::up, PageAction::up},       PadKey{PadAction::down, PageAction::down},
-    PadKey{PadAction::left, PageAction::left},   PadKey{PadAction::right, PageAction::right},
-    PadKey{PadAction::press, PageAction::press}, PadKey{PadAction::back, PageAction::back},
-    PadKey{PadAction::again, PageAction::newGame},
-};
-
-// The key the keyboard presses for `action`.
+// The key the keyboard presses for what the pad asks: the page's own key for its actions
+// (platform/input), the M key for the sound. A switch, so that a new action without its key does
+// not build.
 QKeyCombination KeyOf(PadAction action) {
-  if (action == PadAction::mute) return QKeyCombination(kMuteKey);
-  const auto* row = std::find_if(kPageActions.begin(), kPageActions.end(), [&](const PadKey& key) { return key.pad == action; });
-  return KeyOfAction(row->page);
+  switch (action) {
+    case PadAction::up: return KeyOfAction(PageAction::up);
+    case PadAction::down: return KeyOfAction(PageAction::down);
+    case PadAction::left: return KeyOfAction(PageAction::left);
+    case PadAction::right: return KeyOfAction(PageAction::right);
+    case PadAction::press: return KeyOfAction(PageAction::press);
+    case PadAction::back: return KeyOfAction(PageAction::back);
+    case PadAction::again: return KeyOfAction(PageAction::newGame);
+    case PadAction::mute: return QKeyCombination(kMuteKey);
+  }
+  return {};
 }
 
 constexpr unsigned kBothPlayers = 0b11;  // the seats of "Player 1" and "Player 2"
