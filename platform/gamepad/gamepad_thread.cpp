@@ -1,5 +1,7 @@
 #include "gamepad_thread.h"
 
+#include <pthread.h>
+
 #include <system_error>
 
 #include "sound_module.h"
@@ -32,6 +34,8 @@ void GamepadThread::Begin() {
 }
 
 void GamepadThread::Run() {
+  // Named, so that a look at the game's threads (top -H, /proc) tells the pads' reader apart.
+  pthread_setname_np(pthread_self(), "brambix-pads");
   const std::unique_ptr<GamepadReader> reader = std::exchange(makeReader_, nullptr)();
   if (!reader) return;
   {
