@@ -64,19 +64,58 @@ void MakeWhite(QWidget* widget) {
   widget->setAutoFillBackground(true);
 }
 
+// A face's hinted widths do not grow in step with its size: drawn at another scale than the
+// layouts', a text may come out wider than it is there. Its font then shrinks by small steps, as
+// little as it takes, until `fits`.
+template <typename Fits>
+void ShrinkUntil(QLabel& label, const Fits& fits) {
+  constexpr double kStep = 0.97;
+  constexpr int kMostSteps = 12;  // a third smaller at most
+  QFont font = label.font();
+  for (int step = 0; step < kMostSteps && !fits(); ++step) {
+    font.setPointSizeF(font.pointSizeF() * kStep);
+    label.setFont(font);
+  }
+}
+
 // A label one line high shows its text on that line, whole. Where the face standing in for the
 // layout's draws a text a few pixels wider than the layout allowed, the label reaches that much
 // further right (left, read right to left), where the layouts leave nothing; a wrapped second
-// line would be cut off unseen.
-void KeepOnOneLine(QLabel& label) {
-  const QFontMetricsF metrics(label.font(), &label);
-  if (label.height() >= 2 * metrics.lineSpacing()) return;
+// line would be cut off unseen. At another scale it reaches as far as it does at the layouts'
+// own, in proportion. A label of several lines holds its lines at every scale.
+void FitToText(QLabel& label, double scale) {
+  if (label.height() >= 2 * QFontMetricsF(label.font(), &label).lineSpacing()) {
+    ShrinkUntil(label, [&label] { return label.heightForWidth(label.width()) <= label.height(); });
+    return;
+  }
   label.setWordWrap(false);
-  const int width = static_cast<int>(std::ceil(metrics.horizontalAdvance(label.text())));
-  if (width <= label.width()) return;
+  const auto textWidth = [&label](const QFont& font) {
+    return QFontMetricsF(font, &label).horizontalAdvance(label.text());
+  };
+  QFont own = label.font();
+  own.setPointSizeF(own.pointSizeF() / scale);
+  const double reach = std::max<double>(label.width(), std::ceil(textWidth(own) * scale));
+  ShrinkUntil(label, [&] { return textWidth(label.font()) <= reach; });
+  const QFontMetricsF metrics(label.font(), &label);
+  const int width = std::max(label.width(), static_cast<int>(std::ceil(metrics.horizontalAdvance(label.text()))));
+  // Drawn at another scale, a face's line may come out a fraction of a pixel taller than the label.
+  const int height = std::max(label.height(), static_cast<int>(std::ceil(metrics.height())));
+  if (width == label.width() && height == label.height()) return;
   const QRect place = label.geometry();
-  label.setGeometry(label.isRightToLeft() ? place.adjusted(place.width() - width, 0, 0, 0)
-                                          : place.adjusted(0, 0, width - place.width(), 0));
+  label.setGeometry(label.isRightToLeft() ? place.adjusted(place.width() - width, 0, 0, height - place.height())
+                                          : place.adjusted(0, 0, width - place.width(), height - place.height()));
+}
+
+QRect LayoutPlace(const ControlSpec& control) { return {control.left, control.top, control.width, control.height}; }
+
+// An image or a box at its layout's place, showing its built-in picture if it has one, which
+// gives it its size.
+template <typename Control>
+Control* MakePictureControl(const ControlSpec& control, QWidget* parent) {
+  auto* widget = new Control(parent);
+  widget->SetLayoutPlace(LayoutPlace(control));
+  if (control.picture != BuiltinPicture::none) widget->SetPicture(LoadBuiltin(control.picture));
+  return widget;
 }
 
 QWidget* MakeControl(const ControlSpec& control, std::string_view window, QWidget* parent) {
@@ -86,7 +125,7 @@ QWidget* MakeControl(const ControlSpec& control, std::string_view window, QWidge
     case ControlKind::label: {
       auto* label = new QLabel(text, parent);
       // Text from the top left, wrapped between words, cut at the label's height (but see
-      // KeepOnOneLine, once the window is first shown).
+      // FitToText, once the window is first shown).
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       label->setWordWrap(true);
       label->setTextFormat(Qt::PlainText);
@@ -101,31 +140,38 @@ QWidget* MakeControl(const ControlSpec& control, std::string_view window, QWidge
       widget = button;
       break;
     }
-    case ControlKind::image: widget = new PictureImage(parent); break;
-    case ControlKind::box: widget = new BoxButton(parent); break;
+    case ControlKind::image: widget = MakePictureControl<PictureImage>(control, parent); break;
+    case ControlKind::box: widget = MakePictureControl<BoxButton>(control, parent); break;
   }
   widget->setObjectName(ToQString(control.name));
   // A picture's text is what a screen reader says of it.
   if (control.kind == ControlKind::image || control.kind == ControlKind::box) {
     widget->setAccessibleName(text);
   }
-  widget->setGeometry(InReadingOrder(TwipsToPixels(control.left, control.top, control.width, control.height), *parent));
-  // A picture, drawn at its own size, gives the image its size.
-  if (control.picture != BuiltinPicture::none) {
-    if (auto* image = qobject_cast<PictureImage*>(widget)) image->SetPicture(LoadBuiltin(control.picture));
-    if (auto* box = qobject_cast<BoxButton*>(widget)) box->SetPicture(LoadBuiltin(control.picture));
-  }
-  if (control.font) widget->setFont(MakeFont(*control.font));
   if (control.kind == ControlKind::label || control.kind == ControlKind::image) widget->setFocusPolicy(Qt::NoFocus);
   widget->setVisible(control.visible);
   return widget;
 }
 
+// Puts the control at its layout's place and font at `scale`.
+void PlaceControl(QWidget& widget, const ControlSpec& control, double scale) {
+  if (auto* image = qobject_cast<PictureImage*>(&widget)) {
+    image->SetScale(scale);
+  } else if (auto* box = qobject_cast<BoxButton*>(&widget)) {
+    box->SetScale(scale);
+  } else {
+    widget.setGeometry(
+        InReadingOrder(TwipsToPixels(control.left, control.top, control.width, control.height, scale), *widget.parentWidget()));
+  }
+  // A control without a font of its own takes its page's, even one a fit to its text shrank.
+  widget.setFont(control.font ? MakeFont(*control.font, scale) : QFont());
+}
+
 }  // namespace
 
-QFont MakeFont(const FontSpec& wanted) {
+QFont MakeFont(const FontSpec& wanted, double scale) {
   QFont font(ToQString(wanted.face));
-  font.setPointSizeF(wanted.points);
+  font.setPointSizeF(wanted.points * scale);
   font.setUnderline(wanted.underline);
   font.setWeight(QFont::Normal);
   font.setStyleStrategy(QFont::PreferMatch);
@@ -138,12 +184,12 @@ QFont MakeFont(const FontSpec& wanted) {
   return font;
 }
 
-void DrawPicture(QWidget& widget, const QPixmap& picture) {
+void DrawPicture(QWidget& widget, const QPixmap& picture, double scale) {
   if (picture.isNull()) return;
   QPainter painter(&widget);
-  // Pixel art: on a scaled screen each pixel becomes a sharp square, never a blur.
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawPixmap(0, 0, picture);
+  // Pixel art: on a screen of a higher pixel ratio each pixel becomes a sharp square, never a
+  // blur; at the game's own scales, see DrawScaledPicture.
+  DrawScaledPicture(painter, widget.rect(), picture, scale);
 }
 
 PictureImage::PictureImage(QWidget* parent) : PictureControl(parent) {
@@ -160,24 +206,25 @@ void PageButton::paintEvent(QPaintEvent* event) {
   DrawFocusFrame(*this);
 }
 
-Page::Page(const FormSpec& form, QWidget* parent) : QWidget(parent) {
+Page::Page(const FormSpec& form, QWidget* parent) : QWidget(parent), font_(form.font.value_or(kDefaultFont)) {
   InstallGameAccessibility();
   setObjectName(ToQString(form.name));
   setWindowTitle(TranslatedText(form.name, form.title));
   MakeWhite(this);
-  setFont(MakeFont(form.font.value_or(kDefaultFont)));
   const QRect area = WindowClientArea();
   setFixedSize(area.size());
   setGeometry(area);
   std::vector<QAbstractButton*> boxes;
   for (const ControlSpec& control : form.controls) {
     QWidget* widget = MakeControl(control, form.name, this);
+    controls_.push_back({&control, widget});
     if (control.kind == ControlKind::label) labels_.push_back(static_cast<QLabel*>(widget));
     if (control.kind == ControlKind::box) boxes.push_back(static_cast<BoxButton*>(widget));
     // Keys show the focus frame and a mouse press hides it; the arrows are taken from the buttons.
     if (control.kind == ControlKind::button || control.kind == ControlKind::box) widget->installEventFilter(this);
   }
   installEventFilter(this);
+  ApplyScale();
   for (const KeySpec& key : form.keys) keys_.emplace(QKeyCombination(key.modifier, key.key).toCombined(), Button(key.button));
   for (std::string_view name : form.focusOrder) focusOrder_.push_back(Button(name));
   for (std::size_t i = 1; i < focusOrder_.size(); ++i) setTabOrder(focusOrder_[i - 1], focusOrder_[i]);
@@ -266,9 +313,26 @@ void Page::setVisible(bool visible) {
   if (visible && isVisible()) FitLabels();
 }
 
+void Page::SetScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  ApplyScale();
+  // Fitted once shown, the labels are fitted anew at the new size.
+  if (labelsFitted_) {
+    labelsFitted_ = false;
+    FitLabels();
+  }
+}
+
+void Page::ApplyScale() {
+  setFont(MakeFont(font_, scale_));
+  setFixedSize(WindowClientArea(scale_).size());
+  for (const auto& [control, widget] : controls_) PlaceControl(*widget, *control, scale_);
+}
+
 void Page::FitLabels() {
   if (labelsFitted_) return;
-  for (QLabel* label : labels_) KeepOnOneLine(*label);
+  for (QLabel* label : labels_) FitToText(*label, scale_);
   labelsFitted_ = true;
 }
 

@@ -16,6 +16,7 @@
 #include "focus_frame.h"
 #include "page_actions.h"
 #include "pictures.h"
+#include "scaling/picture_scale.h"
 #include "twips.h"
 
 namespace brambix {
@@ -77,10 +78,12 @@ QRect InReadingOrder(const QRect& place, const QWidget& window);
 // A layout's text in the player's language: translated in the context of its window's name.
 QString TranslatedText(std::string_view window, std::string_view text);
 
-// Draws a picture unscaled at its own pixel size from the widget's top-left corner.
-void DrawPicture(QWidget& widget, const QPixmap& picture);
+// Draws a picture from the widget's top-left corner: at its own pixel size at scale 1, else
+// scaled to the widget (see scaling/picture_scale.h).
+void DrawPicture(QWidget& widget, const QPixmap& picture, double scale);
 
-// What the picture controls share: the picture they show, which gives them their size.
+// What the picture controls share: the picture they show, which gives them their size, and
+// their place in the layout's twips, which the scale turns into pixels.
 template <typename Base>
 class PictureControl : public Base {
  public:
@@ -88,13 +91,7 @@ class PictureControl : public Base {
 
   void SetPicture(const QPixmap& picture) {
     picture_ = picture;
-    if (!picture_.isNull()) {
-      const QSize size = picture_.size() / picture_.devicePixelRatio();
-      // Read right to left, a control keeps its right edge where its place put it.
-      const QRect place = this->geometry();
-      this->setGeometry(this->isRightToLeft() ? QRect(place.right() + 1 - size.width(), place.top(), size.width(), size.height())
-                                              : QRect(place.topLeft(), size));
-    }
+    Place();
     this->update();
   }
   const QPixmap& Picture() const { return picture_; }
@@ -102,18 +99,39 @@ class PictureControl : public Base {
   // Moves the control's top-left corner, as the layouts give it, to `left`, `top` (twips), in the
   // reading order of its window.
   void MoveToTwips(int left, int top) {
-    const QRect place(TwipsToPixels(left, top), this->size());
-    this->move(this->parentWidget() ? InReadingOrder(place, *this->parentWidget()).topLeft() : place.topLeft());
+    place_.moveTopLeft({left, top});
+    Place();
+  }
+
+  // Where the layout puts the control, in twips; its size until it shows a picture.
+  void SetLayoutPlace(const QRect& twips) {
+    place_ = twips;
+    Place();
+  }
+  void SetScale(double scale) {
+    scale_ = scale;
+    Place();
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    DrawPicture(*this, picture_);
+    DrawPicture(*this, picture_, scale_);
     DrawFocusFrame(*this);
   }
 
  private:
+  // A picture gives the control its size. Read right to left, a control keeps its right edge
+  // where its place puts it.
+  void Place() {
+    const QRect layout = TwipsToPixels(place_.left(), place_.top(), place_.width(), place_.height(), scale_);
+    const QRect place(layout.topLeft(),
+                      picture_.isNull() ? layout.size() : PictureSize(picture_.size() / picture_.devicePixelRatio(), scale_));
+    this->setGeometry(this->parentWidget() ? InReadingOrder(place, *this->parentWidget()) : place);
+  }
+
   QPixmap picture_;
+  QRect place_;  // twips
+  double scale_ = 1.0;
 };
 
 // An image control: shows a picture, and a screen reader reads its name.
@@ -177,6 +195,11 @@ class Page : public QWidget {
   void FitLabels();
   void setVisible(bool visible) override;
 
+  // Draws the page at `scale` (1 is the layouts' own size): every place, size, font and picture
+  // multiplied by it. A page is made at scale 1.
+  void SetScale(double scale);
+  double Scale() const { return scale_; }
+
   // The control of that name and kind; any other name stops the program, naming it.
   QLabel* Label(std::string_view name) const;
   QPushButton* Button(std::string_view name) const;
@@ -201,12 +224,22 @@ class Page : public QWidget {
   std::vector<QLabel*> labels_;        // the layout's labels, fitted to their texts when first shown
   bool labelsFitted_ = false;
   std::optional<FocusChain> focus_;  // made once the controls are
+  FontSpec font_;                      // the page's own, for the controls whose layout names none
+  struct Placed {
+    const ControlSpec* control;
+    QWidget* widget;
+  };
+  std::vector<Placed> controls_;       // every control, with its layout, to place it at a scale
+  double scale_ = 1.0;
+
+  void ApplyScale();
 
   template <typename Widget>
   Widget* Control(std::string_view name, const char* kind) const;
 };
 
-QFont MakeFont(const FontSpec& wanted);
+// The font at `scale`: its points times the scale.
+QFont MakeFont(const FontSpec& wanted, double scale = 1.0);
 
 // The layouts' texts are UTF-8.
 QString ToQString(std::string_view text);

@@ -84,8 +84,9 @@ class WindowsTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowTitle(), QString("Plain!"));
     QCOMPARE(window.geometry(), QRect(84, 103, 459, 406));
-    QCOMPARE(window.minimumSize(), window.maximumSize());
     Page* screen = windows.Find("Frmplain");
+    // The page's size is fixed; the window's follows the scale it draws the page at.
+    QCOMPARE(screen->minimumSize(), screen->maximumSize());
     QCOMPARE(screen->objectName(), QString("Frmplain"));
     QCOMPARE(screen->windowTitle(), QString("Plain!"));
     QCOMPARE(screen->geometry(), QRect(QPoint(0, 0), window.size()));

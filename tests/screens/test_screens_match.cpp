@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QTest>
 #include <map>
@@ -265,6 +266,31 @@ class MatchScreensTest : public QObject {
     f.Play(*window, {BoxId::star, BoxId::goomba1});
     QCOMPARE(Snapshot(*window), (QStringList{"Player 1", "5", "0", totals[0], totals[1], "",
                                              OpenLine({BoxId::star, BoxId::goomba1}), "reveal: Goomba.bmp"}));
+  }
+
+  // A tap plays as a click does, once: on a box, and on "Again?", the game drawn at twice its size.
+  void tapsPlayAsClicks() {
+    MatchFixture f;
+    auto window = f.Open(Screen::twoPlayer);
+    window->SetScale(2.0);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QPointingDevice* touchScreen = QTest::createTouchDevice();
+    const auto tap = [touchScreen](QWidget* control) {
+      const QPoint centre = control->rect().center();
+      QTest::touchEvent(control->window(), touchScreen).press(0, centre, control);
+      QTest::touchEvent(control->window(), touchScreen).release(0, centre, control);
+    };
+    tap(BoxImage(*window, BoxId::star));
+    QCOMPARE(OpenBoxes(*window), QStringList{"star"});
+    QCOMPARE(f.Sounds().size(), 1);
+    QCOMPARE(Shown(*window).first(), QString("Player 2"));
+    f.Play(*window, kFirstWinsGame.mid(1));
+    QCOMPARE(Shown(*window).last(), QString("Again?"));
+    f.ScriptDeal(kSecondDeal);
+    tap(AgainButton(*window));
+    QCOMPARE(OpenBoxes(*window), QStringList{});
+    QCOMPARE(BoxPlaces(*window).first(), PixelsOf(kSecondDeal.front()) * 2);
+    QVERIFY(f.DrewAsScripted());  // one new deal, not two
   }
 
   // Clicks on what is not a closed box: no sound, no picture, no pause, nothing changed.

@@ -2,7 +2,7 @@
 // language of the game: a label meant for one line holds its text on that line, and a label of
 // several lines holds all of its lines, inside the window and over no other control; every
 // button holds its caption. Run at the screen's own scale and at twice that (QT_SCALE_FACTOR=2),
-// where the fonts lay out anew.
+// where the fonts lay out anew, and with the game drawn at some of its own zoom steps.
 
 #include <QLabel>
 #include <QStyleOptionButton>
@@ -91,11 +91,16 @@ class LabelFitTest : public QObject {
  private slots:
   void everyLabelShowsItsWholeText_data() {
     QTest::addColumn<QString>("language");
-    QTest::newRow("English") << QString();
-    for (const QString& language : GameLanguages()) QTest::newRow(qPrintable(language)) << language;
+    QTest::addColumn<double>("scale");
+    for (const double scale : {1.0, 0.5, 1.5, 3.0}) {
+      const QString at = QString(" at %1 %").arg(scale * 100);
+      QTest::newRow(qPrintable("English" + at)) << QString() << scale;
+      for (const QString& language : GameLanguages()) QTest::newRow(qPrintable(language + at)) << language << scale;
+    }
   }
   void everyLabelShowsItsWholeText() {
     QFETCH(QString, language);
+    QFETCH(double, scale);
     const Translations translations(language.isEmpty() ? QStringList{} : QStringList{language});
     QCOMPARE(translations.Language(), language);
     ShellFixture fx;
@@ -120,14 +125,15 @@ class LabelFitTest : public QObject {
     };
     for (std::string_view name : windows) {
       Page& window = fx.game.Windows().Get(name);
+      window.SetScale(scale);
       // Labels take their whole width when their window is first shown.
       window.show();
       for (const ControlSpec& control : FormOf(name).controls) {
         const QLabel* label = control.kind == ControlKind::label ? window.Label(control.name) : nullptr;
-        if (label == nullptr || label->width() == TwipsToPixels(control.width)) continue;
+        if (label == nullptr || label->width() == TwipsToPixels(control.width, scale)) continue;
         qInfo("%s '%s': text %.1f px wide, laid out %d px, drawn %d px", qPrintable(label->objectName()),
               qPrintable(label->text()), QFontMetricsF(label->font(), label).horizontalAdvance(label->text()),
-              TwipsToPixels(control.width), label->width());
+              TwipsToPixels(control.width, scale), label->width());
       }
       for (const QLabel* label : window.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) check(*label);
       for (const QPushButton* button : window.findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {

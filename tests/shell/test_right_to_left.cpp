@@ -16,8 +16,8 @@ using namespace brambix::testing;
 
 namespace {
 
-QRect Reflected(const QRect& place) {
-  return {WindowClientArea().width() - place.x() - place.width(), place.y(), place.width(), place.height()};
+QRect Reflected(const QRect& place, double scale = 1.0) {
+  return {WindowClientArea(scale).width() - place.x() - place.width(), place.y(), place.width(), place.height()};
 }
 
 const FormSpec& ShellForm(std::string_view name) {
@@ -58,22 +58,28 @@ class RightToLeftTest : public QObject {
   void placesAreTheLayoutsReflected_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
-    QTest::newRow("menu, 1 Player") << "Frmmenu" << "cmd1P";
-    QTest::newRow("menu, Exit") << "Frmmenu" << "cmdexit";
-    QTest::newRow("menu, a picture") << "Frmmenu" << "Image2";
-    QTest::newRow("Versus CP!, Return to Menu") << "Frm1P" << "cmdleave1P";
-    QTest::newRow("Versus CP!, the item found") << "Frm1P" << "imgCP";
-    QTest::newRow("Versus CP!, CP total") << "Frm1P" << "lblCPtotal";
+    QTest::addColumn<double>("scale");
+    for (const double scale : {1.0, 1.5}) {
+      const QString at = QString(" at %1 %").arg(scale * 100);
+      QTest::newRow(qPrintable("menu, 1 Player" + at)) << "Frmmenu" << "cmd1P" << scale;
+      QTest::newRow(qPrintable("menu, Exit" + at)) << "Frmmenu" << "cmdexit" << scale;
+      QTest::newRow(qPrintable("menu, a picture" + at)) << "Frmmenu" << "Image2" << scale;
+      QTest::newRow(qPrintable("Versus CP!, Return to Menu" + at)) << "Frm1P" << "cmdleave1P" << scale;
+      QTest::newRow(qPrintable("Versus CP!, the item found" + at)) << "Frm1P" << "imgCP" << scale;
+      QTest::newRow(qPrintable("Versus CP!, CP total" + at)) << "Frm1P" << "lblCPtotal" << scale;
+    }
   }
   void placesAreTheLayoutsReflected() {
     QFETCH(QString, window);
     QFETCH(QString, control);
+    QFETCH(double, scale);
     ShellFixture fx;
     Page& shown = fx.game.Windows().Get(window.toStdString());
+    shown.SetScale(scale);
     const FormSpec& form = window == "Frm1P" ? VersusComputerForm() : ShellForm(window.toStdString());
     const ControlSpec& layout = *FindControl(form, control.toStdString());
     QCOMPARE(shown.findChild<QWidget*>(control)->geometry(),
-             Reflected(TwipsToPixels(layout.left, layout.top, layout.width, layout.height)));
+             Reflected(TwipsToPixels(layout.left, layout.top, layout.width, layout.height, scale), scale));
   }
 
   void digitKeysFollowTheReadingOrder() {
