@@ -4,15 +4,18 @@
 # Sourced by the scenario scripts, which call   e2e_begin <test-name> <run-dir> <shot-dir>   first.
 # Sourcing it runs the script anew under a D-Bus session bus of its own (see the end of this file).
 #
-# Places are in twips within a window's client area, as in the layouts (15 twips to the pixel).
-# The game's one window stands at pixel 84,103 of the screen from its first screen to its last,
-# unless a test moves it (move_window); no window manager runs, so nothing else moves it or puts
-# a frame around it.
+# Places are in twips within a window's client area, as in the layouts (15 twips to the pixel at
+# the game's own scale, GAME_SCALE_PERCENT=100). The game's one window stands at pixel 84,103 of
+# the screen (GAME_PLACE) from its first screen to its last, unless a test moves it
+# (move_window); no window manager runs, so nothing else moves it or puts a frame around it.
+# A test may run on a screen of another size (E2E_SCREEN, "<width>x<height>"), and press keys
+# once the menu shows (MENU_KEYS, as xdotool names them: "ctrl+equal ctrl+equal" for 200 %).
 
 set -euo pipefail
 
 readonly E2E_SKIP=77  # CTest's SKIP_RETURN_CODE: a tool is missing on this machine
-CLIENT_LEFT=84 CLIENT_TOP=103
+read -r CLIENT_LEFT CLIENT_TOP <<<"${GAME_PLACE:-84 103}"
+readonly GAME_SCALE_PERCENT=${GAME_SCALE_PERCENT:-100}
 readonly TWIPS_PER_PIXEL=15
 readonly LOOK_DIR=/tmp/e2e-shots  # copies of the screenshots worth a look, one folder for all tests
 # ImageMagick from the system, never a stand-in found earlier on the PATH.
@@ -160,7 +163,7 @@ socket_path() {
 start_display() {
   local number_file=$SHOT_DIR/display-number attempt
   : >"$number_file"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 3>"$number_file" \
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768}x24" -dpi 96 -nolisten tcp -noreset 3>"$number_file" \
     </dev/null >"$SHOT_DIR/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for (( attempt = 0; attempt < 100; attempt++ )); do
@@ -182,7 +185,8 @@ start_display() {
 # as env takes them ("-u <variable>"..., then "<variable>=<value>"...).
 GAME_ENV=()
 start_game() {
-  GAME_START_NS=$(date +%s%N) GAME_WINDOW="" CLIENT_LEFT=84 CLIENT_TOP=103
+  GAME_START_NS=$(date +%s%N) GAME_WINDOW=""
+  read -r CLIENT_LEFT CLIENT_TOP <<<"${GAME_PLACE:-84 103}"
   (cd "$RUN_DIR" && exec env "${GAME_ENV[@]}" SDL_AUDIODRIVER="${GAME_AUDIO_DRIVER:-dummy}" setsid ./brambix "$@") \
     </dev/null >"$SHOT_DIR/game.log" 2>&1 &
   GAME_PID=$!
@@ -193,6 +197,11 @@ start_game() {
 reach_menu() {
   start_game
   wait_for_window "The Game!" 10
+  if [[ -n ${MENU_KEYS:-} ]]; then
+    log "keys: $MENU_KEYS"
+    # shellcheck disable=SC2086  # one key a word
+    xdotool key --delay 100 $MENU_KEYS
+  fi
 }
 
 # Waits for the game to end by itself, sets GAME_STATUS; fails if it still runs after the timeout.
@@ -279,9 +288,11 @@ wait_for_window() {
   done
 }
 
-# Screen pixel of a place in twips within the client area.
-screen_x() { echo $(( CLIENT_LEFT + $1 / TWIPS_PER_PIXEL )); }
-screen_y() { echo $(( CLIENT_TOP + $1 / TWIPS_PER_PIXEL )); }
+# Pixels of a length in twips at the game's scale, and the screen pixel of a place in twips
+# within the client area.
+pixels() { echo $(( $1 * GAME_SCALE_PERCENT / (100 * TWIPS_PER_PIXEL) )); }
+screen_x() { echo $(( CLIENT_LEFT + $(pixels "$1") )); }
+screen_y() { echo $(( CLIENT_TOP + $(pixels "$1") )); }
 
 # A left click at the centre of a place: click_at <left> <top> <width> <height>.
 click_at() {
@@ -310,7 +321,7 @@ grab() { "$IMPORT" -window root "$1"; }
 crop_geometry() {
   local left top width height
   read -r left top width height <<<"$1"
-  echo "$(( width / TWIPS_PER_PIXEL ))x$(( height / TWIPS_PER_PIXEL ))+$(screen_x "$left")+$(screen_y "$top")"
+  echo "$(pixels "$width")x$(pixels "$height")+$(screen_x "$left")+$(screen_y "$top")"
 }
 
 # Fingerprints of the pixels of several places on one screenshot, one a line, in one pass:

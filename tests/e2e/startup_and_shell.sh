@@ -29,8 +29,10 @@ menu_at=$(seconds_since_start)
 shot menu
 at_least "$welcome_at" 2 || fail "\"Welcome to...\" came ${welcome_at}s after start, before the first 2 s were over"
 at_least "$menu_at" 4 || fail "the menu came ${menu_at}s after start, before two pauses of 2 s were over"
-# Moved by the player, the window stays there for every screen after (wait_for_window checks).
-move_window 300 200
+# Moved by the player, the window stays there for every screen after (wait_for_window checks);
+# on a small screen (E2E_SCREEN) to a place of its own (MOVE_TO, "<x> <y>").
+# shellcheck disable=SC2086  # two numbers
+move_window ${MOVE_TO:-300 200}
 
 click cmdhelp
 wait_for_window "Instructions"
