@@ -79,13 +79,15 @@ add_custom_command(OUTPUT ${icon_files}
                    COMMENT "Making the desktop icons"
                    VERBATIM)
 add_custom_target(brambix_icons ALL DEPENDS ${icon_files})
-# The game's window shows the same icon, one size of it built into the program; and its
-# window class and Wayland app id are the menu entry's name.
-set(BRAMBIX_WINDOW_ICON_SIZE 64)
-set_source_files_properties(${icon_dir}/${BRAMBIX_WINDOW_ICON_SIZE}.png PROPERTIES
-                            GENERATED TRUE QT_RESOURCE_ALIAS brambix.png)
-qt_add_resources(brambix brambix_window_icon PREFIX /icons BASE ${icon_dir}
-                 FILES ${icon_dir}/${BRAMBIX_WINDOW_ICON_SIZE}.png)
+# The game's window shows the same icon, every size of it built into the program, so that a title
+# bar, a task bar and a window switcher each take the size they draw; and its window class and
+# Wayland app id are the menu entry's name.
+set(window_icon_files)
+foreach(size ${BRAMBIX_ICON_SIZES})
+  list(APPEND window_icon_files ${icon_dir}/${size}.png)
+endforeach()
+set_source_files_properties(${window_icon_files} PROPERTIES GENERATED TRUE)
+qt_add_resources(brambix brambix_window_icon PREFIX /icons BASE ${icon_dir} FILES ${window_icon_files})
 add_dependencies(brambix brambix_icons)
 target_compile_definitions(brambix PRIVATE BRAMBIX_APP_ID="${BRAMBIX_APP_ID}")
 

@@ -1,6 +1,7 @@
 // The Brambix Game!: ten boxes, two sides, one winner.
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QTimer>
 #include <chrono>
@@ -29,6 +30,14 @@ namespace {
 // How long the end of the game waits for the sound thread to close its device.
 constexpr std::chrono::milliseconds kSoundThreadGrace{300};
 
+// The menu entry's icon in every size the package installs, built into the program.
+QIcon GameIcon() {
+  QIcon icon;
+  const QDir sizes(QStringLiteral(":/icons"));
+  for (const QString& size : sizes.entryList(QDir::Files)) icon.addFile(sizes.filePath(size));
+  return icon;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,7 +62,7 @@ int main(int argc, char** argv) {
   // game under it too). The window shows the menu entry's icon, drawn by the same build step.
   QGuiApplication::setDesktopFileName(QStringLiteral(BRAMBIX_APP_ID));
   QCoreApplication::setApplicationName(QStringLiteral(BRAMBIX_APP_ID));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brambix.png")));
+  QApplication::setWindowIcon(GameIcon());
   // Qt's quitting when the last window closes may stay: the game's one window refuses its frame
   // close and ends the game through its Lifetime instead, so that never happens.
   // Without its pictures the game cannot be played: all read now, said before the first window,

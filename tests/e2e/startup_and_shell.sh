@@ -15,12 +15,18 @@ shot splash-inc
 [[ $(xprop -id "$GAME_WINDOW" WM_CLASS) == *'"net.brambix.Game"' ]] ||
   fail "the window's class is not the menu entry's name: $(xprop -id "$GAME_WINDOW" WM_CLASS)"
 # Qt may write the icon just after the window maps: it has until the splash's two seconds are out.
-icon_seen=false
+# It carries every size the package installs (ICON_SIZES), so that no title bar blurs a larger one.
+icons_seen=false
 for (( attempt = 0; attempt < 30; attempt++ )); do
-  xprop -id "$GAME_WINDOW" _NET_WM_ICON | grep -q "Icon (64 x 64)" && { icon_seen=true; break; }
+  icons=$(xprop -id "$GAME_WINDOW" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' || true)
+  icons_seen=true
+  for size in ${ICON_SIZES:-64}; do
+    grep -qx "Icon ($size x $size)" <<<"$icons" || icons_seen=false
+  done
+  $icons_seen && break
   sleep 0.05
 done
-$icon_seen || fail "the window shows no icon of its own: $(xprop -id "$GAME_WINDOW" _NET_WM_ICON | head -c 200)"
+$icons_seen || fail "the window does not show its icon in every size (${ICON_SIZES:-64}): ${icons//$'\n'/, }"
 wait_for_window "Welcome to..." 5
 welcome_at=$(seconds_since_start)
 shot splash-welcome
