@@ -29,6 +29,7 @@ readonly SHORT_PAUSES=10 LONG_PAUSES=5 # 1-s and 2-s pauses
 readonly PLAYS=300                     # sounds started
 readonly DEALS=100000
 readonly SCREEN_CHANGES=200           # menu to help and back, each way
+readonly ZOOM_STEPS=200               # zoom steps on each of two pages
 readonly BASELINE_GAME=${BRAMBIX_BASELINE_GAME:-}
 readonly IDLE_SECONDS=10               # at the menu, for wake-ups
 readonly SESSIONS=3 BARE_SESSIONS=5    # whole sessions for peak memory
@@ -295,6 +296,8 @@ write_results() {
     echo "- Box clicks: press and release sent to the box on Qt's offscreen platform, the computer's pause"
     echo "  returning at once, sounds silent, pictures read from \`build/default/run\`; the repaint is a"
     echo "  synchronous \`QWidget::repaint\` of the whole window right after the click."
+    echo "- Zoom step: the window's step up or down (100 % to 300 % and back) on Qt's offscreen platform on a"
+    echo "  screen of 3840 x 2160, to the end of a synchronous repaint of the window at the new scale."
     echo "- Pauses: the game's waits (\`WaitStack\` on \`QtTimers\`: Qt's precise timers and the steady"
     echo "  clock) under Xvfb, \`CLOCK_PROCESS_CPUTIME_ID\` (all threads) over the wall time of each pause;"
     echo "  its length on the steady clock, from its start to its end run by the event loop, each pause"
@@ -331,6 +334,7 @@ main() {
   else
     row "Box clicks" "not measured" "pictures missing from build/default/run" "p99 under 2 ms" "**FAIL**"
   fi
+  bench zoom "$BIN/bench_zoom" "$RUN_DIR" "$ZOOM_STEPS"
   local games=("this build=$RUN_DIR/brambix")
   [[ -n $BASELINE_GAME ]] && games+=("baseline=$BASELINE_GAME")
   bench screen_change "$BIN/bench_screen_change" "$SCREEN_CHANGES" "${games[@]}"

@@ -79,11 +79,15 @@ add_custom_command(OUTPUT ${icon_files}
                    COMMENT "Making the desktop icons"
                    VERBATIM)
 add_custom_target(brambix_icons ALL DEPENDS ${icon_files})
-# The game's window shows the same icon, every size of it built into the program, so that a title
-# bar, a task bar and a window switcher each take the size they draw; and its window class and
-# Wayland app id are the menu entry's name.
+# The game's window shows the same icon, built into the program in every size the package
+# installs up to 128 px, so that a title bar, a task bar and a window switcher each take the size
+# they draw; X11 carries a window's icons in one request of at most 256 KiB, which the 256 px icon
+# alone fills (the desktop finds that one through the menu entry). The window class and Wayland
+# app id are the menu entry's name.
+set(BRAMBIX_WINDOW_ICON_SIZES ${BRAMBIX_ICON_SIZES})
+list(FILTER BRAMBIX_WINDOW_ICON_SIZES EXCLUDE REGEX "^256$")
 set(window_icon_files)
-foreach(size ${BRAMBIX_ICON_SIZES})
+foreach(size ${BRAMBIX_WINDOW_ICON_SIZES})
   list(APPEND window_icon_files ${icon_dir}/${size}.png)
 endforeach()
 set_source_files_properties(${window_icon_files} PROPERTIES GENERATED TRUE)

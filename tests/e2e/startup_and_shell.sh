@@ -15,7 +15,7 @@ shot splash-inc
 [[ $(xprop -id "$GAME_WINDOW" WM_CLASS) == *'"net.brambix.Game"' ]] ||
   fail "the window's class is not the menu entry's name: $(xprop -id "$GAME_WINDOW" WM_CLASS)"
 # Qt may write the icon just after the window maps: it has until the splash's two seconds are out.
-# It carries every size the package installs (ICON_SIZES), so that no title bar blurs a larger one.
+# It carries every size the program does (ICON_SIZES), so that no title bar blurs a larger one.
 icons_seen=false
 for (( attempt = 0; attempt < 30; attempt++ )); do
   icons=$(xprop -id "$GAME_WINDOW" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' || true)
