@@ -114,15 +114,8 @@ void MainWindow::PlaceOnFirstShowing() {
     const QScreen* screen = QGuiApplication::screenAt(client.topLeft());
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
-    const ZoomedWindow zoomed = ZoomWithin(1.0, CanPlaceWindows() ? client : QRect(QPoint(), client.size()), frame,
-                                           screen->availableGeometry());
-    zoom_ = zoomed.scale;
-    DrawAt(zoom_);
-    if (CanPlaceWindows()) {
-      setGeometry(zoomed.client);
-    } else {
-      resize(zoomed.client.size());
-    }
+    Take(ZoomWithin(1.0, CanPlaceWindows() ? client : QRect(QPoint(), client.size()), frame,
+                    screen->availableGeometry()));
   };
   place({});
   show();
@@ -157,7 +150,10 @@ void MainWindow::ToggleFullScreen() {
 void MainWindow::ZoomTo(double wanted) {
   // Maximized or full screen, the game already fills the window.
   if ((windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0 || screen() == nullptr) return;
-  const ZoomedWindow zoomed = ZoomWithin(wanted, geometry(), FrameMargins(), screen()->availableGeometry());
+  Take(ZoomWithin(wanted, geometry(), FrameMargins(), screen()->availableGeometry()));
+}
+
+void MainWindow::Take(const ZoomedWindow& zoomed) {
   zoom_ = zoomed.scale;
   // The pages first, so that the window is never drawn with pages larger than itself.
   DrawAt(zoom_);

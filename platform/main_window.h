@@ -52,6 +52,8 @@ class MainWindow final : public QWidget {
   void PlaceOnFirstShowing();
   void StopActivationOnFocusChanges();
   void ZoomTo(double wanted);
+  // Takes the step and the place; on Wayland, where the compositor places windows, the size only.
+  void Take(const ZoomedWindow& zoomed);
   void DrawAt(double scale);
   // Brings the window back within its screen when the screen's available area leaves it outside.
   void FollowScreen(QScreen* screen);
