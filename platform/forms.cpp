@@ -118,6 +118,24 @@ Control* MakePictureControl(const ControlSpec& control, QWidget* parent) {
   return widget;
 }
 
+// Puts the control at its layout's place and font at `scale`.
+void PlaceControl(QWidget& widget, const ControlSpec& control, double scale) {
+  if (auto* image = qobject_cast<PictureImage*>(&widget)) {
+    image->SetScale(scale);
+  } else if (auto* box = qobject_cast<BoxButton*>(&widget)) {
+    box->SetScale(scale);
+  } else {
+    widget.setGeometry(
+        InReadingOrder(TwipsToPixels(control.left, control.top, control.width, control.height, scale), *widget.parentWidget()));
+  }
+  if (control.font) {
+    widget.setFont(MakeFont(*control.font, scale));
+  } else if (widget.testAttribute(Qt::WA_SetFont)) {
+    // A control without a font of its own takes its page's again, where a fit to its text shrank it.
+    widget.setFont(QFont());
+  }
+}
+
 QWidget* MakeControl(const ControlSpec& control, std::string_view window, QWidget* parent) {
   const QString text = TranslatedText(window, control.text);
   QWidget* widget = nullptr;
@@ -148,23 +166,10 @@ QWidget* MakeControl(const ControlSpec& control, std::string_view window, QWidge
   if (control.kind == ControlKind::image || control.kind == ControlKind::box) {
     widget->setAccessibleName(text);
   }
+  PlaceControl(*widget, control, 1.0);
   if (control.kind == ControlKind::label || control.kind == ControlKind::image) widget->setFocusPolicy(Qt::NoFocus);
   widget->setVisible(control.visible);
   return widget;
-}
-
-// Puts the control at its layout's place and font at `scale`.
-void PlaceControl(QWidget& widget, const ControlSpec& control, double scale) {
-  if (auto* image = qobject_cast<PictureImage*>(&widget)) {
-    image->SetScale(scale);
-  } else if (auto* box = qobject_cast<BoxButton*>(&widget)) {
-    box->SetScale(scale);
-  } else {
-    widget.setGeometry(
-        InReadingOrder(TwipsToPixels(control.left, control.top, control.width, control.height, scale), *widget.parentWidget()));
-  }
-  // A control without a font of its own takes its page's, even one a fit to its text shrank.
-  widget.setFont(control.font ? MakeFont(*control.font, scale) : QFont());
 }
 
 }  // namespace
@@ -211,6 +216,8 @@ Page::Page(const FormSpec& form, QWidget* parent) : QWidget(parent), font_(form.
   setObjectName(ToQString(form.name));
   setWindowTitle(TranslatedText(form.name, form.title));
   MakeWhite(this);
+  // The page's font before its controls, which take it as they are made.
+  setFont(MakeFont(font_));
   const QRect area = WindowClientArea();
   setFixedSize(area.size());
   setGeometry(area);
@@ -224,7 +231,6 @@ Page::Page(const FormSpec& form, QWidget* parent) : QWidget(parent), font_(form.
     if (control.kind == ControlKind::button || control.kind == ControlKind::box) widget->installEventFilter(this);
   }
   installEventFilter(this);
-  ApplyScale();
   for (const KeySpec& key : form.keys) keys_.emplace(QKeyCombination(key.modifier, key.key).toCombined(), Button(key.button));
   for (std::string_view name : form.focusOrder) focusOrder_.push_back(Button(name));
   for (std::size_t i = 1; i < focusOrder_.size(); ++i) setTabOrder(focusOrder_[i - 1], focusOrder_[i]);

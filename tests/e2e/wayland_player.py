@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A player of the game under a headless Wayland compositor (mutter), as wayland_lib.sh sets it up.
 
-Usage: wayland_player.py session|close-menu|close-pause <protocol-log>
+Usage: wayland_player.py session|close-menu|close-pause|scale <protocol-log>
        wayland_player.py page-changes <protocol-log> <rounds>
 
 The game is read and its buttons and boxes pressed through the accessibility bus; the window is
@@ -16,6 +16,9 @@ tells the game where the pointer is on its window, and the player adds up where 
   close-pause  the close during the computer's one-second pause after the player's pick
   page-changes to "Versus CP!" and back to the menu <rounds> times, then out by "Exit", all by
                clicks of the player's own pointer
+  scale        on the menu, full screen by F11 and maximized by the compositor's Super+Up: the
+               game drawn at the largest scale that fits the window, centred; F11 and Super+Down
+               bring it back at its own size
 For the two closes, the moment the close was sent is printed last, in nanoseconds since the epoch.
 Exits 0 when everything holds; prints FAIL and exits 1 at the first fault.
 """
@@ -34,7 +37,7 @@ BUTTON = pyatspi.ROLE_PUSH_BUTTON
 COMPUTER_PAUSE = 1.0  # seconds
 
 # Key and button codes the compositor takes: X keysyms and Linux input event codes.
-KEY_ALT, KEY_SUPER, KEY_F4 = 0xFFE9, 0xFFEB, 0xFFC1
+KEY_ALT, KEY_SUPER, KEY_F4, KEY_F11, KEY_UP, KEY_DOWN = 0xFFE9, 0xFFEB, 0xFFC1, 0xFFC8, 0xFF52, 0xFF54
 BUTTON_LEFT = 0x110
 SCREEN = (1024, 768)  # the compositor's virtual monitor, as wayland_lib.sh starts it
 CONTENT = (459, 406)  # the game's window, inside the frame Qt draws
@@ -106,6 +109,13 @@ class Compositor:
             pump(0.02)
         self.button(BUTTON_LEFT, False)
         self.key(KEY_SUPER, False)
+
+    def press_keys(self, *keysyms):
+        """Keys held down in order and let go in the reverse order, as a player's shortcut."""
+        for keysym in keysyms:
+            self.key(keysym, True)
+        for keysym in reversed(keysyms):
+            self.key(keysym, False)
 
     def close_window(self):
         """Alt+F4, the compositor's close binding: it sends the window in focus its close request."""
@@ -353,8 +363,51 @@ def change_pages(player, rounds):
         player.click_button(button)
 
 
+def extents(accessible):
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (box.x, box.y, box.width, box.height)
+
+
+def page_in_window(player):
+    """The page's place in the window's client area and the client area's size."""
+    page = extents(player.window)
+    window = extents(player.window.parent)
+    return (page[0] - window[0], page[1] - window[1], page[2], page[3]), window[2:]
+
+
+def filled(client):
+    """Where the page stands at the largest scale that fits the client area, centred."""
+    scale = min(client[0] / CONTENT[0], client[1] / CONTENT[1])
+    size = (int(CONTENT[0] * scale + 0.5), int(CONTENT[1] * scale + 0.5))
+    return ((client[0] - size[0]) // 2, (client[1] - size[1]) // 2) + size
+
+
+def scale_with_the_window(player):
+    player.wait_for_screen("The Game!")
+    own, _ = page_in_window(player)
+    if own[2:] != CONTENT:
+        raise Fault(f"the menu's page is {own[2:]} at the game's own size")
+    for state, into, back in (("full screen", (KEY_F11,), (KEY_F11,)),
+                              ("maximized", (KEY_SUPER, KEY_UP), (KEY_SUPER, KEY_DOWN))):
+        player.compositor.press_keys(*into)
+
+        def fills():
+            page, client = page_in_window(player)
+            return (page, client) if client != CONTENT and all(
+                abs(a - b) <= 1 for a, b in zip(page, filled(client))) else None
+        try:
+            page, client = wait_until(3, f"the game {state}, at the largest scale that fits", fills)
+        except Fault as fault:
+            raise Fault(f"{fault}: the page at {page_in_window(player)}") from None
+        log(f"{state}: the page at {page} in a client area of {client}")
+        player.compositor.press_keys(*back)
+        wait_until(3, f"the game back at its own size from {state}",
+                   lambda: page_in_window(player) == ((0, 0) + CONTENT, CONTENT))
+        log(f"{state} left: the page at its own size again")
+
+
 def main():
-    modes = ("session", "close-menu", "close-pause", "page-changes")
+    modes = ("session", "close-menu", "close-pause", "scale", "page-changes")
     if len(sys.argv) not in (3, 4) or sys.argv[1] not in modes or (len(sys.argv) == 4) != (sys.argv[1] == modes[-1]):
         print(__doc__, file=sys.stderr)
         return 2
@@ -364,6 +417,9 @@ def main():
         return 0
     if sys.argv[1] == "page-changes":
         change_pages(player, int(sys.argv[3]))
+        return 0
+    if sys.argv[1] == "scale":
+        scale_with_the_window(player)
         return 0
     (close_on_menu if sys.argv[1] == "close-menu" else close_in_pause)(player)
     log(f"Alt+F4 on \"{player.window.name}\"")
