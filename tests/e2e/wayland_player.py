@@ -37,7 +37,7 @@ BUTTON = pyatspi.ROLE_PUSH_BUTTON
 COMPUTER_PAUSE = 1.0  # seconds
 
 # Key and button codes the compositor takes: X keysyms and Linux input event codes.
-KEY_ALT, KEY_SUPER, KEY_F4, KEY_F11, KEY_UP, KEY_DOWN = 0xFFE9, 0xFFEB, 0xFFC1, 0xFFC8, 0xFF52, 0xFF54
+KEY_ALT, KEY_SUPER, KEY_F4, KEY_F11, KEY_UP, KEY_DOWN, KEY_SHIFT = 0xFFE9, 0xFFEB, 0xFFC1, 0xFFC8, 0xFF52, 0xFF54, 0xFFE1
 BUTTON_LEFT = 0x110
 SCREEN = (1024, 768)  # the compositor's virtual monitor, as wayland_lib.sh starts it
 CONTENT = (459, 406)  # the game's window, inside the frame Qt draws
@@ -384,6 +384,12 @@ def filled(client):
 
 def scale_with_the_window(player):
     player.wait_for_screen("The Game!")
+    # The compositor makes the player's keyboard with its first key (a Shift, which does nothing
+    # here), and the game hears the keys once its window has the keyboard's focus.
+    player.compositor.press_keys(KEY_SHIFT)
+    with open(player.protocol.path, "rb") as file:
+        focused = lambda: re.search(rb"wl_keyboard[@#]\d+\.enter\(", file.seek(0) or file.read())  # noqa: E731
+        wait_until(3, "the keyboard's focus on the game's window", focused)
     own, _ = page_in_window(player)
     if own[2:] != CONTENT:
         raise Fault(f"the menu's page is {own[2:]} at the game's own size")
