@@ -27,7 +27,7 @@ void DrawScaledPicture(QPainter& painter, const QRect& place, const QPixmap& pic
     painter.drawPixmap(sharp, picture);
     return;
   }
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, scale < 1);
   painter.drawPixmap(place, picture);
 }
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 
 #include "fakes.h"
@@ -132,32 +133,45 @@ class ScalingTest : public QObject {
     QCOMPARE(Drawn(page), own);
   }
 
-  // Between whole multiples a picture takes its scaled size; drawn sharp at the multiple below
-  // with a margin where that is near, smoothed to the whole place elsewhere.
+  // Between whole multiples a picture takes its scaled size: drawn sharp at the multiple below,
+  // with a margin, where that is near; its pixels stretched, unblended, elsewhere above its own
+  // size; smoothed below it.
   void picturesAtOtherScales_data() {
     QTest::addColumn<double>("scale");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<bool>("sharp");
-    QTest::newRow("50 %") << 0.5 << QSize(8, 8) << false;
-    QTest::newRow("150 %") << 1.5 << QSize(24, 24) << false;
-    QTest::newRow("532 %") << 2160.0 / 406 << QSize(85, 85) << true;
+    QTest::addColumn<QString>("drawn");
+    QTest::newRow("50 %") << 0.5 << QSize(8, 8) << "smoothed";
+    QTest::newRow("150 %") << 1.5 << QSize(24, 24) << "stretched";
+    QTest::newRow("maximized on 1024 x 768") << 768.0 / 406 << QSize(30, 30) << "stretched";
+    QTest::newRow("full screen on 3840 x 2160") << 2160.0 / 406 << QSize(85, 85) << "multiple";
   }
   void picturesAtOtherScales() {
     QFETCH(double, scale);
     QFETCH(QSize, size);
-    QFETCH(bool, sharp);
+    QFETCH(QString, drawn);
     Page page(kForm);
     page.SetScale(scale);
     BoxButton* box = page.BoxControl("imgbox");
     QCOMPARE(box->size(), size);
-    const QImage drawn = Drawn(*box);
+    const QImage shown = Drawn(*box);
     const QImage closed = LoadBuiltin(BuiltinPicture::closedBox).toImage().convertToFormat(QImage::Format_RGB32);
-    if (sharp) {
+    QSet<QRgb> own;
+    for (int y = 0; y < closed.height(); ++y) {
+      for (int x = 0; x < closed.width(); ++x) own.insert(closed.pixel(x, y));
+    }
+    QSet<QRgb> blended;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        if (!own.contains(shown.pixel(x, y)) && shown.pixel(x, y) != qRgb(255, 255, 255)) blended.insert(shown.pixel(x, y));
+      }
+    }
+    QCOMPARE(blended.isEmpty(), drawn != "smoothed");
+    if (drawn == "multiple") {
       // Five times, two pixels in from the top left: the picture's top-left pixel as a square.
-      for (int i = 2; i < 7; ++i) QCOMPARE(drawn.pixel(i, i), closed.pixel(0, 0));
-      QCOMPARE(drawn.pixel(0, 0), qRgb(255, 255, 255));
+      for (int i = 2; i < 7; ++i) QCOMPARE(shown.pixel(i, i), closed.pixel(0, 0));
+      QCOMPARE(shown.pixel(0, 0), qRgb(255, 255, 255));
     } else {
-      QVERIFY(drawn.pixel(0, 0) != qRgb(255, 255, 255));
+      QCOMPARE(shown.pixel(0, 0) == closed.pixel(0, 0), drawn == "stretched");
     }
   }
 
