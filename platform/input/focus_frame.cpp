@@ -2,7 +2,9 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <cmath>
 
+#include "forms.h"
 #include "page_actions.h"
 
 namespace brambix {
@@ -14,12 +16,15 @@ bool ShowsFocusFrame(const QWidget& control) {
 void DrawFocusFrame(QWidget& control) {
   if (!ShowsFocusFrame(control)) return;
   QPainter painter(&control);
-  QPen pen(kFocusFrameColour, kFocusFrameWidth);
+  // As wide as the rest of the page is drawn, in whole pixels.
+  const auto* page = qobject_cast<const Page*>(control.parentWidget());
+  const int width = std::max(1, static_cast<int>(std::lround(kFocusFrameWidth * (page ? page->Scale() : 1.0))));
+  QPen pen(kFocusFrameColour, width);
   pen.setJoinStyle(Qt::MiterJoin);
   painter.setPen(pen);
   painter.setBrush(Qt::NoBrush);
   // The pen is centred on the path: half its width in from the edge keeps it all inside.
-  const qreal inset = kFocusFrameWidth / 2.0;
+  const qreal inset = width / 2.0;
   painter.drawRect(QRectF(control.rect()).adjusted(inset, inset, -inset, -inset));
 }
 

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "fakes.h"
+#include "focus_frame.h"
 #include "forms.h"
 #include "main_window.h"
 #include "pages.h"
@@ -173,6 +174,29 @@ class ScalingTest : public QObject {
     } else {
       QCOMPARE(shown.pixel(0, 0) == closed.pixel(0, 0), drawn == "stretched");
     }
+  }
+
+  // The keyboard's focus frame is as wide as the page is drawn: 2 pixels at 100 %, 6 at 300 %.
+  void focusFrameFollowsTheScale_data() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("width");
+    QTest::newRow("100 %") << 1.0 << 2;
+    QTest::newRow("300 %") << 3.0 << 6;
+  }
+  void focusFrameFollowsTheScale() {
+    QFETCH(double, scale);
+    QFETCH(int, width);
+    Page page(kForm);
+    page.SetScale(scale);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    page.setAttribute(Qt::WA_KeyboardFocusChange);
+    QPushButton* button = page.Button("cmdfirst");
+    button->setFocus();
+    const QImage drawn = Drawn(*button);
+    const int middle = drawn.height() / 2;
+    QCOMPARE(QColor(drawn.pixel(width - 1, middle)), kFocusFrameColour);
+    QVERIFY(QColor(drawn.pixel(width, middle)) != kFocusFrameColour);
   }
 
   // The game's window: zoomed by the keys within the screen, keeping its top-left corner;
