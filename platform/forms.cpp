@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include "accessibility.h"
+#include "announcer.h"
 #include "twips.h"
 
 namespace brambix {
@@ -213,6 +214,8 @@ void PageButton::paintEvent(QPaintEvent* event) {
 
 Page::Page(const FormSpec& form, QWidget* parent) : QWidget(parent), font_(form.font.value_or(kDefaultFont)) {
   InstallGameAccessibility();
+  // What the page tells a screen reader, its own and gone with it.
+  Announcements::Of(*this);
   setObjectName(ToQString(form.name));
   setWindowTitle(TranslatedText(form.name, form.title));
   MakeWhite(this);

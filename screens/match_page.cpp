@@ -72,6 +72,7 @@ MatchPage::MatchPage(const FormSpec& form, const MatchRoles& roles, Opponent opp
       roles_(roles),
       controls_(FindControls(*this, roles)),
       answers_(services.timers, services.lifetime) {
+  Announcements::Of(*this).UseClock(services.timers);
   for (BoxId box : kAllBoxes) {
     // An open box is disabled, so this runs only for closed boxes.
     connect(Box(box), &QAbstractButton::clicked, this, [this, box] { PickBox(box); });
@@ -159,6 +160,11 @@ QString MatchPage::OpenerName(Side side) const {
 QString MatchPage::ItemNameOf(ItemKind kind) { return tr(kItemNames[static_cast<std::size_t>(kind)].name); }
 
 void MatchPage::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == kStateKey && (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier) {
+    event->accept();
+    TellState();
+    return;
+  }
   const std::optional<int> place = PlaceOfKey(event->key());
   if (!place || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
     Page::keyPressEvent(event);
@@ -174,6 +180,49 @@ void MatchPage::keyPressEvent(QKeyEvent* event) {
   } else {
     Box(*atPlace)->click();
   }
+}
+
+// Two or more places as one list: "2, 5 and 9".
+QString MatchPage::ListOfPlaces(const QList<int>& places) {
+  QString list = QString::number(places.front());
+  for (qsizetype i = 1; i < places.size(); ++i) {
+    const QString place = QString::number(places[i]);
+    //: Joins the places in a list of boxes before its last: %1 the list so far, %2 the next place
+    //: ("2, 5" in "Boxes 2, 5 and 9 are closed.")
+    list = i + 1 < places.size() ? tr("%1, %2").arg(list, place)
+                                 //: Joins the last place to a list of boxes: %1 the list so far, %2 the
+                                 //: last place ("2, 5 and 9" in "Boxes 2, 5 and 9 are closed.")
+                                 : tr("%1 and %2").arg(list, place);
+  }
+  return list;
+}
+
+void MatchPage::TellState() {
+  //: Told by the state key: %1 Player 1's name and %2 score, %3 the other side's name and %4
+  //: score, then the games won since the last Reset: %5 Player 1's and %6 the other side's; each
+  //: name kept apart from its number
+  QStringList told{tr("Scores: %1: %2, %3: %4. Totals: %1: %5, %3: %6.")
+                       .arg(SideName(Side::first), NumberLabel(Scores().Score(Side::first)), SideName(Side::second),
+                            NumberLabel(Scores().Score(Side::second)), NumberLabel(Scores().Total(Side::first)),
+                            NumberLabel(Scores().Total(Side::second)))};
+  QList<int> closed;
+  for (BoxId box : kAllBoxes) {
+    if (!GameBoard().IsOpen(box)) closed << PlaceOfCell(GameBoard().CellOf(box));
+  }
+  std::sort(closed.begin(), closed.end());
+  if (closed.isEmpty()) {
+    // The game is over: its result as the screen shows it.
+    told << controls_.result->text();
+    //: Told by the state key once every box is open
+    told << tr("All boxes are open.");
+  } else {
+    told << tr("%1's turn.").arg(OpenerName(match_.Turn()));
+    //: Told by the state key while one box is closed: %1 its place (1 to 10)
+    if (closed.size() == 1) told << tr("Box %1 is closed.").arg(closed.front());
+    //: Told by the state key while several boxes are closed: %1 their places, as "2, 5 and 9"
+    if (closed.size() > 1) told << tr("Boxes %1 are closed.").arg(ListOfPlaces(closed));
+  }
+  Announcements::Of(*this).Say(told.join(QLatin1Char(' ')));
 }
 
 void MatchPage::TellBoxAlreadyOpen(BoxId box) {
@@ -199,6 +248,28 @@ void MatchPage::Show(const MatchStep& step) {
   ShowTurn();
   if (step.opening) TellOpening(*step.opening);
   if (step.result) ShowResult(*step.result);
+  if (step.opening && !step.result && opponent_ == Opponent::player) {
+    //: Told after an opening in "1 on 1!" and by the state key: %1 the side whose turn it is now
+    told_ << tr("%1's turn.").arg(OpenerName(match_.Turn()));
+  }
+  TellStep(step.result.has_value());
+}
+
+void MatchPage::TellStep(bool gameOver) {
+  const QString text = std::exchange(told_, {}).join(QLatin1Char(' '));
+  if (text.isEmpty()) return;
+  Announcements& announcements = Announcements::Of(*this);
+  if (!isVisible()) {
+    // Told once the player comes back.
+    announcements.SayOnReturn(text);
+  } else if (gameOver) {
+    // The end is heard before "Again?" takes the focus; Return or Space then plays again, never
+    // "Reset" wiping the totals.
+    announcements.SayAtOnce(text);
+    controls_.again->setFocus(Qt::OtherFocusReason);
+  } else {
+    announcements.Say(text);
+  }
 }
 
 void MatchPage::ShowOpened(BoxId box) {
@@ -242,7 +313,13 @@ void MatchPage::TellOpening(const Opening& opening) {
   const QString firstScore = NumberLabel(Scores().Score(Side::first));
   const QString secondScore = NumberLabel(Scores().Score(Side::second));
   QString told;
-  if (opening.scored) {
+  if (!isVisible()) {
+    //: Told when the player comes back to a page on which the computer opened a box meanwhile: %1
+    //: the side that opened it, %2 the box's place (1 to 10), %3 the item found, then the scores
+    //: now: %4 Player 1's name and %5 score, %6 the other side's name and %7 score, each name kept
+    //: apart from its number
+    told = tr("%1 opened box %2: %3. %4: %5, %6: %7.");
+  } else if (opening.scored) {
     //: Told as a box is opened: %1 the side that opened it, %2 the box's place (1 to 10), %3 the
     //: item found, then the scores now: %4 Player 1's name and %5 score, %6 the other side's name
     //: and %7 score. Each name is kept apart from its number (here by a colon), or the two run
@@ -255,23 +332,21 @@ void MatchPage::TellOpening(const Opening& opening) {
     //: number
     told = tr("%1 opens box %2: %3, for no points. %4: %5, %6: %7.");
   }
-  Announce(this, told.arg(OpenerName(opening.opener), place, ItemNameOf(opening.item), first, firstScore, second,
-                          secondScore));
+  told_ << told.arg(OpenerName(opening.opener), place, ItemNameOf(opening.item), first, firstScore, second,
+                    secondScore);
 }
 
 void MatchPage::ShowResult(GameResult result) {
   controls_.again->setVisible(true);
-  // Return or Space then plays again, never "Reset" wiping the totals.
-  controls_.again->setFocus(Qt::OtherFocusReason);
   const QString resultText = TranslatedText(window_, roles_.resultText[static_cast<std::size_t>(result)]);
   controls_.result->setText(resultText);
   ShowTotals();
   //: Told as a game ends: %1 the result as the screen shows it, then the games won since the last
   //: Reset: %2 Player 1's name and %3 total, %4 the other side's name and %5 total, each name
   //: kept apart from its number
-  Announce(this, tr("%1 Totals: %2: %3, %4: %5.")
-                     .arg(resultText, SideName(Side::first), NumberLabel(Scores().Total(Side::first)),
-                          SideName(Side::second), NumberLabel(Scores().Total(Side::second))));
+  told_ << tr("%1 Totals: %2: %3, %4: %5.")
+                .arg(resultText, SideName(Side::first), NumberLabel(Scores().Total(Side::first)),
+                     SideName(Side::second), NumberLabel(Scores().Total(Side::second)));
 }
 
 void MatchPage::StartNewGame() {
@@ -286,6 +361,8 @@ void MatchPage::ResetGame() {
 }
 
 void MatchPage::ShowNewGame() {
+  // Nothing of the game before is told late.
+  Announcements::Of(*this).Drop();
   ShowScores();
   controls_.result->setText(QString());
   for (BoxId box : kAllBoxes) {

@@ -39,6 +39,10 @@ class MatchPage : public Page {
 
   // Tells a screen reader that `box` is open already, when a key meant to open it did nothing.
   void TellBoxAlreadyOpen(BoxId box);
+  // Tells the game as it stands: the scores, the totals, whose turn it is and which boxes are
+  // still closed (or the result, once none is). The state key (S) asks for it.
+  void TellState();
+  static constexpr Qt::Key kStateKey = Qt::Key_S;
 
   // How long the computer takes to answer a pick, the page live meanwhile.
   static constexpr double kComputerPause = 1.0;
@@ -84,8 +88,12 @@ class MatchPage : public Page {
   // the article a sentence gives it in some languages ("L'ordi", "La CPU"), not the label's.
   QString OpenerName(Side side) const;
   static QString ItemNameOf(ItemKind kind);
+  static QString ListOfPlaces(const QList<int>& places);
   // Tells a screen reader who opened which box, what was in it, and the scores now.
   void TellOpening(const Opening& opening);
+  // Tells what one step of the match did, as one text: at once on a page shown, on the player's
+  // return to a page left.
+  void TellStep(bool gameOver);
 
   Services& services_;
   const std::string_view window_;  // the layout's name: the context its texts are translated in
@@ -95,6 +103,7 @@ class MatchPage : public Page {
   const Controls controls_;
   // The computer's answers still to come, one for each scored pick; the latest pick's first.
   WaitStack answers_;
+  QStringList told_;  // what the step being shown tells
 };
 
 // "1 on 1!": two players take turns at one mouse; every opening is scored.

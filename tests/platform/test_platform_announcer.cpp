@@ -1,4 +1,5 @@
-// What the announcer hands a screen reader, and that a sighted player sees nothing of it.
+// What a page's announcements hand a screen reader, and when, on a clock of the test's own; and
+// that a sighted player sees nothing of them.
 
 #include <QApplication>
 #include <QLabel>
@@ -18,12 +19,15 @@ class StepClock final : public MonotonicClock {
   double now = 100;
 };
 
-// What an `AnnouncementSpacing` 0.25 s apart speaks, and when on `clock`.
-struct Spoken {
-  explicit Spoken(const StepClock& clock)
-      : spacing(clock, 0.25, [this, &clock](QWidget*, const QString& text) { texts.append({text, clock.now}); }) {}
-  QList<std::pair<QString, double>> texts;
-  AnnouncementSpacing spacing;
+// A page shown on its own, its announcements on `clock`.
+struct ShownPage {
+  explicit ShownPage(const StepClock& clock) : queue(Announcements::Of(page)) {
+    queue.UseClock(clock);
+    page.resize(100, 100);
+    page.show();
+  }
+  QWidget page;
+  Announcements& queue;
 };
 
 }  // namespace
@@ -31,95 +35,99 @@ struct Spoken {
 class AnnouncerTest : public QObject {
   Q_OBJECT
  private slots:
-  void toldOnceInOrderAtTheNextTurn() {
-    QWidget window;
-    window.resize(100, 100);
-    auto* label = new QLabel(&window);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+  // A reader drops an announcement that comes too soon after the last one: each waits its turn,
+  // a quarter of a second after the one before, in order, none lost.
+  void spokenApartInOrderNoneLost() {
+    StepClock clock;
+    ShownPage shown(clock);
     HeardAnnouncements heard;
-    Announce(label, "Player 1 opens box 3: Star.");
-    Announce(&window, "Player 1 5, CPU 0.");
-    QVERIFY(heard.Texts().isEmpty());
-    QTRY_COMPARE(heard.Texts(), QStringList{"Player 1 opens box 3: Star. Player 1 5, CPU 0."});
-    heard.Take();
-    Announce(&window, "Sound off");
-    QTRY_COMPARE(heard.Texts(), QStringList{"Sound off"});
-    heard.Take();
-    // The same text again is told again.
-    Announce(&window, "Sound off");
-    QTRY_COMPARE(heard.Texts(), QStringList{"Sound off"});
-    heard.Take();
+    Announce(new QLabel(&shown.page), "Player 1 opens box 1: Star.");  // any control of the page
+    QCOMPARE(heard.Take(), QStringList{"Player 1 opens box 1: Star."});  // the first at once
+    clock.now += 0.125;
+    shown.queue.Say("Player 2 opens box 2: Skull.");
+    shown.queue.Say("Sound off");
+    QCOMPARE(heard.Texts(), QStringList{});
+    clock.now += 0.125;
+    shown.queue.SpeakDue();
+    QCOMPARE(heard.Take(), QStringList{"Player 2 opens box 2: Skull."});
+    clock.now += 1;  // woken late: the next is due at once, and none after it
+    shown.queue.SpeakDue();
+    QCOMPARE(heard.Take(), QStringList{"Sound off"});
+    clock.now += 0.25;
+    shown.queue.Say("Sound on");  // after a quiet spell, at once
+    QCOMPARE(heard.Take(), QStringList{"Sound on"});
   }
 
-  void aHiddenWindowTellsNothingAndNothingStale() {
-    QWidget window;
-    window.resize(100, 100);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+  // Texts told faster than they can be spoken are never more than a second behind: what would
+  // wait longer goes with the last one waiting. The same text again, while it waits, once.
+  void neverMoreThanASecondBehind() {
+    StepClock clock;
+    ShownPage shown(clock);
     HeardAnnouncements heard;
-    Announce(&window, "Sound on");
-    QTRY_COMPARE(heard.Texts(), QStringList{"Sound on"});
-    heard.Take();
-    window.hide();
-    Announce(&window, "Sound off");
-    QTest::qWait(20);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(20);
+    const double start = clock.now;
+    for (int box = 1; box <= 9; ++box) shown.queue.Say(QString("Box %1.").arg(box));
+    shown.queue.Say("Box 9.");
+    QStringList spoken;
+    while (clock.now < start + 3) {
+      spoken << heard.Take();
+      clock.now += 0.05;
+      shown.queue.SpeakDue();
+    }
+    QCOMPARE(spoken, (QStringList{"Box 1.", "Box 2.", "Box 3.", "Box 4.", "Box 5. Box 6. Box 7. Box 8. Box 9."}));
+  }
+
+  // A page not shown says nothing; what it had to say when it was left is dropped, and so is
+  // what a new game has made stale. What it is to tell on the player's return comes once, after
+  // the page and its focus have been heard.
+  void aPageNotShownSaysNothingAndDropsWhatWaits() {
+    StepClock clock;
+    ShownPage shown(clock);
+    HeardAnnouncements heard;
+    shown.queue.Say("Player 1 opens box 1: Star.");
+    shown.queue.Say("Player 2 opens box 2: Skull.");
+    shown.page.hide();
+    shown.queue.Say("Sound off");
+    shown.queue.SayOnReturn("CPU opened box 4: Star.");
+    clock.now += 5;
+    shown.queue.SpeakDue();
+    QCOMPARE(heard.Take(), QStringList{"Player 1 opens box 1: Star."});
+
+    shown.page.show();
+    shown.queue.SpeakDue();
+    QCOMPARE(heard.Texts(), QStringList{});
+    clock.now += 0.25;
+    shown.queue.SpeakDue();
+    QCOMPARE(heard.Take(), QStringList{"CPU opened box 4: Star."});
+    shown.page.hide();
+    shown.page.show();
+    clock.now += 5;
+    shown.queue.SpeakDue();
+    QCOMPARE(heard.Texts(), QStringList{});
+
+    shown.queue.Say("Player 1 opens box 3: Eye.");
+    shown.queue.Say("Player 2 opens box 5: POW.");
+    shown.queue.Drop();
+    clock.now += 5;
+    shown.queue.SpeakDue();
+    QCOMPARE(heard.Take(), QStringList{"Player 1 opens box 3: Eye."});
+  }
+
+  // The end of a game goes out at once, with everything that waits before it.
+  void atOnceWithWhatWaits() {
+    StepClock clock;
+    ShownPage shown(clock);
+    HeardAnnouncements heard;
+    shown.queue.Say("Player 1 opens box 1: Star.");
+    shown.queue.Say("Player 2 opens box 2: Skull.");
+    shown.queue.SayAtOnce("Player 1 Wins!");
+    QCOMPARE(heard.Take(), (QStringList{"Player 1 opens box 1: Star.", "Player 2 opens box 2: Skull. Player 1 Wins!"}));
+    clock.now += 5;
+    shown.queue.SpeakDue();
     QCOMPARE(heard.Texts(), QStringList{});
   }
 
-  // A reader drops an announcement that comes too soon after the last one: each waits its turn.
-  void spokenApartInOrderNoneLost() {
-    QWidget window;
-    window.show();
-    StepClock clock;
-    Spoken spoken(clock);
-    spoken.spacing.Add(&window, "Player 1 opens box 1: Star.");
-    QVERIFY(!spoken.spacing.SpeakDue());  // the first at once
-    clock.now += 0.125;
-    spoken.spacing.Add(&window, "Player 2 opens box 2: Skull.");
-    spoken.spacing.Add(&window, "Sound off");
-    QCOMPARE(spoken.spacing.SpeakDue().value_or(-1), 0.125);
-    QCOMPARE(spoken.texts.size(), 1);
-    clock.now += 0.125;
-    QCOMPARE(spoken.spacing.SpeakDue().value_or(-1), 0.25);
-    clock.now += 1;  // woken late: the next is due at once, and none after it
-    QVERIFY(!spoken.spacing.SpeakDue());
-    clock.now += 0.25;
-    spoken.spacing.Add(&window, "Sound on");  // after a quiet spell, at once
-    QVERIFY(!spoken.spacing.SpeakDue());
-    const QList<std::pair<QString, double>> expected{{"Player 1 opens box 1: Star.", 100},
-                                                     {"Player 2 opens box 2: Skull.", 100.25},
-                                                     {"Sound off", 101.25},
-                                                     {"Sound on", 101.5}};
-    QCOMPARE(spoken.texts, expected);
-  }
-
-  void aWindowGoneOrHiddenMeanwhileTellsNothingAndHoldsNoOneUp() {
-    QWidget window;
-    window.show();
-    auto* closed = new QWidget;
-    closed->show();
-    QWidget hidden;
-    hidden.show();
-    StepClock clock;
-    Spoken spoken(clock);
-    spoken.spacing.Add(&window, "Player 1 opens box 1: Star.");
-    spoken.spacing.Add(closed, "Player 2 opens box 2: Skull.");
-    spoken.spacing.Add(&hidden, "Sound off");
-    spoken.spacing.Add(&window, "Player 1 Wins!");
-    QCOMPARE(spoken.spacing.SpeakDue().value_or(-1), 0.25);
-    delete closed;
-    hidden.hide();
-    clock.now += 0.25;
-    QVERIFY(!spoken.spacing.SpeakDue());
-    const QList<std::pair<QString, double>> expected{{"Player 1 opens box 1: Star.", 100}, {"Player 1 Wins!", 100.25}};
-    QCOMPARE(spoken.texts, expected);
-  }
-
-  // The real way to the screen reader.
+  // The real way to the screen reader: nothing is drawn, and clicks at the page's corner reach
+  // the page.
   void nothingToSee() {
     QWidget window;
     window.resize(100, 100);
@@ -133,8 +141,7 @@ class AnnouncerTest : public QObject {
     Announce(&window, "Player 1 Wins!");
     QTest::qWait(20);
     QCOMPARE(window.grab().toImage(), before);
-    QWidget* corner = window.childAt(0, 0);
-    QVERIFY(corner == nullptr);  // clicks at the corner reach the window itself
+    QVERIFY(window.childAt(0, 0) == nullptr);
   }
 };
 

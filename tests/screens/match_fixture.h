@@ -14,6 +14,7 @@
 
 #include "board_places.h"
 #include "computer.h"
+#include "announcer.h"
 #include "fake_services.h"
 #include "window_state.h"
 #include "match_page.h"
@@ -218,6 +219,15 @@ class MatchFixture {
     return sounds;
   }
   double Now() const { return fake.time.Seconds(); }
+
+  // Time passes, a quarter of a second by default as between a player's clicks, and what the
+  // window had waiting for the screen reader meanwhile is told.
+  void LetSpeak(MatchPage& window, double seconds = Announcements::kSpacing) {
+    for (double passed = 0; passed < seconds; passed += Announcements::kSpacing) {
+      fake.time.Advance(Announcements::kSpacing);
+      Announcements::Of(window).SpeakDue();
+    }
+  }
 };
 
 // Three whole games, each side opening in turn: Player 1 wins 5 to -1, the other side wins

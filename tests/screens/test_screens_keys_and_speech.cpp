@@ -42,10 +42,6 @@ QStringList BoxTextsInTreeOrder(MatchPage& window, QAccessible::Text text = QAcc
   return texts;
 }
 
-// Lets a click's announcement go out before the next click, as the event loop does between two
-// real clicks.
-void Settle() { QCoreApplication::processEvents(); }
-
 // A language that writes every text it is asked for in brackets, with its context: a text that
 // bypasses the translations, or is glued from pieces, shows up unbracketed.
 class BracketingTranslator final : public QTranslator {
@@ -144,7 +140,7 @@ class KeysAndSpeechTest : public QObject {
 
     // The key of an open box does nothing but say so.
     const QStringList before = Snapshot(*window);
-    Settle();
+    f.LetSpeak(*window);
     HeardAnnouncements heard;
     f.PressKey(*window, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
     QCOMPARE(Snapshot(*window), before);
@@ -235,6 +231,43 @@ class KeysAndSpeechTest : public QObject {
     QCOMPARE(AccessibleName(Reveal(*window)), QString("No item found yet"));
   }
 
+  // The state key tells the game as it stands, on whichever control the focus is.
+  void stateKeyTellsTheGame_data() {
+    QTest::addColumn<Screen>("screen");
+    QTest::addColumn<int>("openings");  // of kFirstWinsGame, Player 1's first
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("told");
+    const QString allClosed = "Boxes 1, 2, 3, 4, 5, 6, 7, 8, 9 and 10 are closed.";
+    QTest::newRow("a new game") << Screen::twoPlayer << 0 << 0
+                                << "Scores: Player 1: 0, Player 2: 0. Totals: Player 1: 0, Player 2: 0. Player 1's turn. " +
+                                       allClosed;
+    QTest::newRow("one box left, Caps Lock on")
+        << Screen::twoPlayer << 9 << int(Qt::ShiftModifier)
+        << "Scores: Player 1: 5, Player 2: -1. Totals: Player 1: 0, Player 2: 0. Player 2's turn. Box 4 is closed.";
+    QTest::newRow("the game over") << Screen::twoPlayer << 10 << 0
+                                   << "Scores: Player 1: 5, Player 2: -1. Totals: Player 1: 1, Player 2: 0. Player 1 Wins! "
+                                      "All boxes are open.";
+    QTest::newRow("against the computer")
+        << Screen::versusComputer << 6 << 0
+        << "Scores: Player 1: 7, CPU: -4. Totals: Player 1: 0, CPU: 0. Player 1's turn. Boxes 4, 5, 6 and 9 are closed.";
+  }
+  void stateKeyTellsTheGame() {
+    QFETCH(Screen, screen);
+    QFETCH(int, openings);
+    QFETCH(int, modifiers);
+    QFETCH(QString, told);
+    MatchFixture f;
+    std::unique_ptr<MatchPage> window = f.Open(screen);
+    f.Play(*window, kFirstWinsGame.mid(0, openings));
+    f.LetSpeak(*window, Announcements::kMostBehind + Announcements::kSpacing);
+    HeardAnnouncements heard;
+    const QStringList before = Snapshot(*window);
+    f.PressKey(*window, Qt::Key_S, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(heard.Texts(), QStringList{told});
+    QCOMPARE(Snapshot(*window), before);
+    QVERIFY(f.Sounds().size() == openings - (screen == Screen::versusComputer ? openings / 2 : 0));
+  }
+
   // Every opening is told once, at once, with what was found and the scores; the end with the
   // result as the screen shows it and the totals.
   void twoPlayerGameIsTold() {
@@ -243,18 +276,19 @@ class KeysAndSpeechTest : public QObject {
     std::unique_ptr<MatchPage> window = f.Open(Screen::twoPlayer);
     for (BoxId box : kFirstWinsGame) {
       f.Click(*window, box);
-      Settle();
+      f.LetSpeak(*window);
     }
+    // Each opening but the last ends with whose turn it is now.
     QCOMPARE(heard.Texts(), (QStringList{
-                                "Player 1 opens box 10: Star. Player 1: 5, Player 2: 0.",
-                                "Player 2 opens box 7: Smile. Player 1: 5, Player 2: 1.",
-                                "Player 1 opens box 8: Smile. Player 1: 6, Player 2: 1.",
-                                "Player 2 opens box 2: Eye. Player 1: 6, Player 2: -1.",
-                                "Player 1 opens box 3: Smile. Player 1: 7, Player 2: -1.",
-                                "Player 2 opens box 1: Skull. Player 1: 7, Player 2: -4.",
-                                "Player 1 opens box 5: Goomba. Player 1: 7, Player 2: -4.",
-                                "Player 2 opens box 6: POW. Player 1: 5, Player 2: -1.",
-                                "Player 1 opens box 9: Goomba. Player 1: 5, Player 2: -1.",
+                                "Player 1 opens box 10: Star. Player 1: 5, Player 2: 0. Player 2's turn.",
+                                "Player 2 opens box 7: Smile. Player 1: 5, Player 2: 1. Player 1's turn.",
+                                "Player 1 opens box 8: Smile. Player 1: 6, Player 2: 1. Player 2's turn.",
+                                "Player 2 opens box 2: Eye. Player 1: 6, Player 2: -1. Player 1's turn.",
+                                "Player 1 opens box 3: Smile. Player 1: 7, Player 2: -1. Player 2's turn.",
+                                "Player 2 opens box 1: Skull. Player 1: 7, Player 2: -4. Player 1's turn.",
+                                "Player 1 opens box 5: Goomba. Player 1: 7, Player 2: -4. Player 2's turn.",
+                                "Player 2 opens box 6: POW. Player 1: 5, Player 2: -1. Player 1's turn.",
+                                "Player 1 opens box 9: Goomba. Player 1: 5, Player 2: -1. Player 2's turn.",
                                 "Player 2 opens box 4: Goomba. Player 1: 5, Player 2: -1. "
                                 "Player 1 Wins! Totals: Player 1: 1, Player 2: 0.",
                             }));
@@ -271,11 +305,11 @@ class KeysAndSpeechTest : public QObject {
     QStringList inPause;
     f.fake.time.After(0.3, [&] { f.PressKeyOf(*window, BoxId::eye); });
     f.fake.time.After(0.6, [&] {
-      Settle();
+      f.LetSpeak(*window);
       inPause = heard.Texts();
     });
     f.Click(*window, BoxId::smile1);  // the smile on cell 6: place 8
-    Settle();
+    f.LetSpeak(*window);
     QCOMPARE(inPause, (QStringList{"Player 1 opens box 8: Smile. Player 1: 1, CPU: 0.",
                                    "Player 1 opens box 2: Eye, for no points. Player 1: 1, CPU: 0."}));
     QCOMPARE(heard.Texts().mid(2), QStringList{"CPU opens box 10: Star. Player 1: 1, CPU: 5."});
@@ -300,7 +334,7 @@ class KeysAndSpeechTest : public QObject {
       if (versus && i % 2 == 1) continue;
       if (versus) f.ScriptComputer({kFirstWinsGame[i + 1]});
       f.Click(*window, kFirstWinsGame[i]);
-      Settle();
+      f.LetSpeak(*window);
     }
 
     const QString context = ScreenName(screen);
@@ -308,8 +342,11 @@ class KeysAndSpeechTest : public QObject {
     const QString player1 = QString("[%1|Player 1]").arg(context);
     const QString player2 = QString("[%1|%2]").arg(context, versus ? "CPU" : "Player 2");
     const QString result = QString("[%1|Player 1 Wins!]").arg(context);
-    QCOMPARE(heard.Texts().first(), (speech + "%1 opens box %2: %3. %4: %5, %6: %7.]")
-                                        .arg(player1, "10", speech + "Star]", player1, "5", player2, "0"));
+    const QString firstOpening = (speech + "%1 opens box %2: %3. %4: %5, %6: %7.]")
+                                     .arg(player1, "10", speech + "Star]", player1, "5", player2, "0");
+    // In "1 on 1!" with whose turn it is now.
+    QCOMPARE(heard.Texts().first(),
+             versus ? firstOpening : firstOpening + " " + (speech + "%1's turn.]").arg(player2));
     // Told together with the last opening, after it.
     const QString end = (speech + "%1 Totals: %2: %3, %4: %5.]").arg(result, player1, "1", player2, "0");
     QVERIFY2(heard.Texts().last().endsWith("] " + end), qPrintable(heard.Texts().last()));
@@ -329,16 +366,16 @@ class KeysAndSpeechTest : public QObject {
     f.Click(ResetButton(*window));
     f.ScriptComputer({BoxId::star});
     f.fake.time.After(0.3, [&] {
-      Settle();
+      f.LetSpeak(*window);
       f.Click(*window, BoxId::goomba2);  // on cell 5: place 3
-      Settle();
+      f.LetSpeak(*window);
     });
     heard.Take();
     f.Click(*window, BoxId::smile1);
     QCOMPARE(heard.Texts().value(1), (speech + "%1 opens box %2: %3, for no points. %4: %5, %6: %7.]")
                                          .arg(player1, "3", speech + "Goomba]", player1, "1", player2, "0"));
     // The computer's answer names it by its name in a sentence, not by its label's text.
-    Settle();
+    f.LetSpeak(*window);
     QVERIFY2(heard.Texts().value(2).startsWith(speech + speech + "CPU] opens box "), qPrintable(heard.Texts().value(2)));
   }
 
@@ -350,11 +387,11 @@ class KeysAndSpeechTest : public QObject {
     std::unique_ptr<MatchPage> window = f.Open(Screen::versusComputer);
     f.ScriptComputer({BoxId::star});
     f.fake.time.After(0.2, [&] {
-      Settle();
+      f.LetSpeak(*window);
       window->hide();
     });
     f.Click(*window, BoxId::smile1);
-    Settle();
+    f.LetSpeak(*window);
     QCOMPARE(heard.Texts(), QStringList{"Player 1 opens box 8: Smile. Player 1: 1, CPU: 0."});
   }
 };
