@@ -216,7 +216,7 @@ void MatchPage::TellState() {
     //: Told by the state key once every box is open
     told << tr("All boxes are open.");
   } else {
-    told << tr("%1's turn.").arg(OpenerName(match_.Turn()));
+    told << tr("%1's turn.").arg(SideName(match_.Turn()));
     //: Told by the state key while one box is closed: %1 its place (1 to 10)
     if (closed.size() == 1) told << tr("Box %1 is closed.").arg(closed.front());
     //: Told by the state key while several boxes are closed: %1 their places, as "2, 5 and 9"
@@ -250,7 +250,7 @@ void MatchPage::Show(const MatchStep& step) {
   if (step.result) ShowResult(*step.result);
   if (step.opening && !step.result && opponent_ == Opponent::player) {
     //: Told after an opening in "1 on 1!" and by the state key: %1 the side whose turn it is now
-    told_ << tr("%1's turn.").arg(OpenerName(match_.Turn()));
+    told_ << tr("%1's turn.").arg(SideName(match_.Turn()));
   }
   TellStep(step.result.has_value());
 }

@@ -578,18 +578,13 @@ The window&apos;s title</extracomment>
         <translation>%1 ו-%2</translation>
     </message>
     <message>
-        <source>Scores: %1 %2, %3 %4. Totals: %1 %5, %3 %6.</source>
-        <extracomment>Told by the state key: %1 Player 1&apos;s name and %2 score, %3 the other side&apos;s name and %4 score, then the games won since the last Reset: %5 Player 1&apos;s and %6 the other side&apos;s</extracomment>
-        <translation>נקודות: %1 %2, %3 %4. ניצחונות: %1 %5, %3 %6.</translation>
-    </message>
-    <message>
         <source>All boxes are open.</source>
         <extracomment>Told by the state key once every box is open</extracomment>
         <translation>כל הקופסאות פתוחות.</translation>
     </message>
     <message>
         <source>%1&apos;s turn.</source>
-        <extracomment>Told after an opening in &quot;1 on 1!&quot;: %1 the side whose turn it is now</extracomment>
+        <extracomment>Told after an opening in &quot;1 on 1!&quot; and by the state key: %1 the side whose turn it is now</extracomment>
         <translation>התור של %1.</translation>
     </message>
     <message>
@@ -603,9 +598,14 @@ The window&apos;s title</extracomment>
         <translation>קופסאות %1 סגורות.</translation>
     </message>
     <message>
-        <source>%1 opened box %2: %3. %4 %5, %6 %7.</source>
-        <extracomment>Told when the player comes back to a page on which the computer opened a box meanwhile: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores now: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score</extracomment>
-        <translation>%1 פתח את קופסה %2: %3. %4 %5, %6 %7.</translation>
+        <source>Scores: %1: %2, %3: %4. Totals: %1: %5, %3: %6.</source>
+        <extracomment>Told by the state key: %1 Player 1&apos;s name and %2 score, %3 the other side&apos;s name and %4 score, then the games won since the last Reset: %5 Player 1&apos;s and %6 the other side&apos;s; each name kept apart from its number</extracomment>
+        <translation>נקודות: %1: %2, %3: %4. ניצחונות: %1: %5, %3: %6.</translation>
+    </message>
+    <message>
+        <source>%1 opened box %2: %3. %4: %5, %6: %7.</source>
+        <extracomment>Told when the player comes back to a page on which the computer opened a box meanwhile: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores now: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score, each name kept apart from its number</extracomment>
+        <translation>%1 פתח את קופסה %2: %3. %4: %5, %6: %7.</translation>
     </message>
 </context>
 <context>

@@ -582,18 +582,13 @@ The window&apos;s title</extracomment>
         <translation>%1と%2</translation>
     </message>
     <message>
-        <source>Scores: %1 %2, %3 %4. Totals: %1 %5, %3 %6.</source>
-        <extracomment>Told by the state key: %1 Player 1&apos;s name and %2 score, %3 the other side&apos;s name and %4 score, then the games won since the last Reset: %5 Player 1&apos;s and %6 the other side&apos;s</extracomment>
-        <translation>得点：%1 %2点、%3 %4点。勝利数：%1 %5勝、%3 %6勝。</translation>
-    </message>
-    <message>
         <source>All boxes are open.</source>
         <extracomment>Told by the state key once every box is open</extracomment>
         <translation>すべての箱が開いている。</translation>
     </message>
     <message>
         <source>%1&apos;s turn.</source>
-        <extracomment>Told after an opening in &quot;1 on 1!&quot;: %1 the side whose turn it is now</extracomment>
+        <extracomment>Told after an opening in &quot;1 on 1!&quot; and by the state key: %1 the side whose turn it is now</extracomment>
         <translation>%1の番。</translation>
     </message>
     <message>
@@ -607,8 +602,13 @@ The window&apos;s title</extracomment>
         <translation>箱%1が閉じている。</translation>
     </message>
     <message>
-        <source>%1 opened box %2: %3. %4 %5, %6 %7.</source>
-        <extracomment>Told when the player comes back to a page on which the computer opened a box meanwhile: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores now: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score</extracomment>
+        <source>Scores: %1: %2, %3: %4. Totals: %1: %5, %3: %6.</source>
+        <extracomment>Told by the state key: %1 Player 1&apos;s name and %2 score, %3 the other side&apos;s name and %4 score, then the games won since the last Reset: %5 Player 1&apos;s and %6 the other side&apos;s; each name kept apart from its number</extracomment>
+        <translation>得点：%1 %2点、%3 %4点。勝利数：%1 %5勝、%3 %6勝。</translation>
+    </message>
+    <message>
+        <source>%1 opened box %2: %3. %4: %5, %6: %7.</source>
+        <extracomment>Told when the player comes back to a page on which the computer opened a box meanwhile: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores now: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score, each name kept apart from its number</extracomment>
         <translation>%1が箱%2を開けていた：%3。%4 %5点、%6 %7点。</translation>
     </message>
 </context>
