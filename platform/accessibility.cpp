@@ -9,10 +9,13 @@ namespace brambix {
 namespace {
 
 // A screen of the game is a window to a screen reader, named by its title, and active while it
-// is shown in the active game window: the reader then speaks it as a window of its own.
+// is shown in the active game window: the reader then speaks it as a window of its own. A page
+// of text is a dialog: readers speak a dialog's labels with its title (Orca reads each label of
+// three words or more, in their places' order), and a frame's title alone.
 class ScreenInterface final : public QAccessibleWidget {
  public:
-  explicit ScreenInterface(Page* screen) : QAccessibleWidget(screen, QAccessible::Window) {}
+  explicit ScreenInterface(Page* screen)
+      : QAccessibleWidget(screen, screen->ReadAloud() ? QAccessible::Dialog : QAccessible::Window) {}
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return widget()->windowTitle();

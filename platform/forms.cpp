@@ -212,7 +212,8 @@ void PageButton::paintEvent(QPaintEvent* event) {
   DrawFocusFrame(*this);
 }
 
-Page::Page(const FormSpec& form, QWidget* parent) : QWidget(parent), font_(form.font.value_or(kDefaultFont)) {
+Page::Page(const FormSpec& form, QWidget* parent)
+    : QWidget(parent), font_(form.font.value_or(kDefaultFont)), readAloud_(form.readAloud) {
   InstallGameAccessibility();
   // What the page tells a screen reader, its own and gone with it.
   Announcements::Of(*this);

@@ -57,6 +57,9 @@ struct FormSpec {
   std::span<const ControlSpec> controls;
   std::span<const std::string_view> focusOrder;  // buttons, first to last
   std::span<const KeySpec> keys = {};
+  // A page of text (instructions, a question, a farewell): a screen reader reads its labels when
+  // the page is shown, as it reads a dialog's, before its focused control.
+  bool readAloud = false;
 };
 
 // The control of that name in the form, or nullptr.
@@ -173,6 +176,8 @@ class Page : public QWidget {
   // Runs every time the screen is shown.
   void Activate() { emit activated(); }
 
+  bool ReadAloud() const { return readAloud_; }
+
   // The first button of the focus order that is shown and enabled, or nullptr.
   QPushButton* FirstShownButton() const;
   // The control that takes the focus as the page is shown. A page with a board always comes
@@ -231,6 +236,7 @@ class Page : public QWidget {
   };
   std::vector<Placed> controls_;       // every control, with its layout, to place it at a scale
   double scale_ = 1.0;
+  const bool readAloud_;
 
   void ApplyScale();
 

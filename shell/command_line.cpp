@@ -81,7 +81,8 @@ QString Description() {
       "  Home, End    move to the first or the last closed box of the row\n"
       "  Return       presses the button in focus or opens the box in focus; Space too\n"
       "  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one\n"
-      "  Ctrl+N       plays again once a game is over, as \"Again?\" does\n");
+      "  Ctrl+N       plays again once a game is over, as \"Again?\" does\n"
+      "  S            says the scores, totals, turn and closed boxes of a match\n");
   //: --help's gamepad buttons. The button names stay as they are; the descriptions start in the
   //: 22nd column. "1 on 1!" as the game's menu names it.
   const QString pads = QCoreApplication::translate(

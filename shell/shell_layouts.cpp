@@ -163,15 +163,15 @@ constexpr FormSpec kSecondSplashForm{page::frmflash2, QT_TRANSLATE_NOOP("frmflas
 constexpr FormSpec kMenuForm{page::Frmmenu, QT_TRANSLATE_NOOP("Frmmenu", "The Game!"), std::nullopt, kMenu,
                              kMenuFocus, kMenuKeys};
 constexpr FormSpec kHelpForm{page::frmhelp, QT_TRANSLATE_NOOP("frmhelp", "Instructions"), std::nullopt, kHelp,
-                             kHelpFocus, kHelpKeys};
+                             kHelpFocus, kHelpKeys, true};
 constexpr FormSpec kItemsHelpForm{page::frmhelp2, QT_TRANSLATE_NOOP("frmhelp2", "Items"), std::nullopt,
-                                  kItemsHelp, kItemsHelpFocus, kItemsHelpKeys};
+                                  kItemsHelp, kItemsHelpFocus, kItemsHelpKeys, true};
 constexpr FormSpec kLeavingForm{page::Frmleaving, QT_TRANSLATE_NOOP("Frmleaving", "So soon?"), std::nullopt,
-                                kLeaving, kLeavingFocus, kLeavingKeys};
+                                kLeaving, kLeavingFocus, kLeavingKeys, true};
 constexpr FormSpec kGoodbyeForm{page::frmleaving2, QT_TRANSLATE_NOOP("frmleaving2", "Goodbye!"), std::nullopt,
-                                kGoodbye, {}};
+                                kGoodbye, {}, {}, true};
 constexpr FormSpec kCreditsForm{page::frmcredits, QT_TRANSLATE_NOOP("frmcredits", "Credits!"), std::nullopt,
-                                kCredits, kCreditsFocus};
+                                kCredits, kCreditsFocus, {}, true};
 
 }  // namespace
 

@@ -91,6 +91,7 @@ Bei „1 gegen 1!“ mit zwei Gamepads spielt jedes Gamepad für seinen Spieler.
   Return       presses the button in focus or opens the box in focus; Space too
   1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
   Ctrl+N       plays again once a game is over, as &quot;Again?&quot; does
+  S            says the scores, totals, turn and closed boxes of a match
 </source>
         <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
         <translation>Tasten:
@@ -109,6 +110,7 @@ Bei „1 gegen 1!“ mit zwei Gamepads spielt jedes Gamepad für seinen Spieler.
   1-5, 6-9, 0  öffnen die Kisten eines Spiels, in der oberen und der unteren
                Reihe
   Ctrl+N       spielt nach dem Ende eines Spiels noch einmal, wie „Nochmal?“
+  S            sagt Punkte, Siege, wer am Zug ist und die geschlossenen Kisten
 </translation>
     </message>
 </context>

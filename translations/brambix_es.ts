@@ -92,6 +92,7 @@ En «¡Uno contra uno!» con dos mandos, cada mando juega por su jugador.
   Return       presses the button in focus or opens the box in focus; Space too
   1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
   Ctrl+N       plays again once a game is over, as &quot;Again?&quot; does
+  S            says the scores, totals, turn and closed boxes of a match
 </source>
         <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
         <translation>Teclas:
@@ -107,6 +108,7 @@ En «¡Uno contra uno!» con dos mandos, cada mando juega por su jugador.
   Return       pulsa el botón elegido o abre la caja elegida; Espacio también
   1-5, 6-9, 0  abren las cajas de una partida, la fila de arriba y la de abajo
   Ctrl+N       vuelve a jugar cuando la partida ha terminado, como «¿Otra vez?»
+  S            dice puntos, victorias, turno y cajas cerradas de la partida
 </translation>
     </message>
 </context>

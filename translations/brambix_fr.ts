@@ -92,6 +92,7 @@ Dans «&#xa0;Un contre un&#xa0;!&#xa0;» avec deux manettes, chaque manette joue
   Return       presses the button in focus or opens the box in focus; Space too
   1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
   Ctrl+N       plays again once a game is over, as &quot;Again?&quot; does
+  S            says the scores, totals, turn and closed boxes of a match
 </source>
         <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
         <translation>Touches&#xa0;:
@@ -108,6 +109,7 @@ Dans «&#xa0;Un contre un&#xa0;!&#xa0;» avec deux manettes, chaque manette joue
   1-5, 6-9, 0  ouvrent les boîtes d&apos;une partie, rangée du haut puis rangée du
                bas
   Ctrl+N       rejoue une fois la partie finie, comme «&#xa0;Rejouer&#xa0;?&#xa0;»
+  S            dit les points, les victoires, le tour et les boîtes fermées
 </translation>
     </message>
 </context>

@@ -90,6 +90,7 @@ In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
   Return       presses the button in focus or opens the box in focus; Space too
   1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
   Ctrl+N       plays again once a game is over, as &quot;Again?&quot; does
+  S            says the scores, totals, turn and closed boxes of a match
 </source>
         <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
         <translation>מקשים:
@@ -103,6 +104,7 @@ In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
   Return       לוחץ על הכפתור שנבחר או פותח את הקופסה שנבחרה; גם רווח
   1-5, 6-9, 0  פותחים את הקופסאות במשחק, בשורה העליונה ובתחתונה, מימין לשמאל
   Ctrl+N       משחק שוב כשהמשחק נגמר, כמו &quot;שוב?&quot;
+  S            אומר את הנקודות, הניצחונות, התור והקופסאות הסגורות
 </translation>
     </message>
 </context>

@@ -92,6 +92,7 @@ In «Uno contro uno!» con due gamepad, ogni gamepad gioca per il suo giocatore.
   Return       presses the button in focus or opens the box in focus; Space too
   1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
   Ctrl+N       plays again once a game is over, as &quot;Again?&quot; does
+  S            says the scores, totals, turn and closed boxes of a match
 </source>
         <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
         <translation>Tasti:
@@ -108,6 +109,7 @@ In «Uno contro uno!» con due gamepad, ogni gamepad gioca per il suo giocatore.
   1-5, 6-9, 0  aprono le scatole di una partita, la fila in alto e quella in
                basso
   Ctrl+N       gioca ancora a partita finita, come «Ancora?»
+  S            dice punti, vittorie, turno e scatole chiuse della partita
 </translation>
     </message>
 </context>

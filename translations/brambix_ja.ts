@@ -92,6 +92,7 @@ In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
   Return       presses the button in focus or opens the box in focus; Space too
   1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
   Ctrl+N       plays again once a game is over, as &quot;Again?&quot; does
+  S            says the scores, totals, turn and closed boxes of a match
 </source>
         <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
         <translation>キー操作:
@@ -106,6 +107,7 @@ In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
   Return       選んだボタンを押すか、選んだ箱を開けます。Space も同じです
   1-5, 6-9, 0  対戦中の箱を開けます（上の段と下の段）
   Ctrl+N       対戦が終わったあと、「もう一回？」と同じく、もう一度遊びます
+  S            得点、勝利数、手番、閉じた箱を読み上げます
 </translation>
     </message>
 </context>

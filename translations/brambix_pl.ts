@@ -91,6 +91,7 @@ W „Jeden na jednego!” z dwoma padami każdy pad gra za swojego gracza.
   Return       presses the button in focus or opens the box in focus; Space too
   1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
   Ctrl+N       plays again once a game is over, as &quot;Again?&quot; does
+  S            says the scores, totals, turn and closed boxes of a match
 </source>
         <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
         <translation>Klawisze:
@@ -106,6 +107,7 @@ W „Jeden na jednego!” z dwoma padami każdy pad gra za swojego gracza.
   Return       naciska wybrany przycisk lub otwiera wybrane pudełko; Spacja też
   1-5, 6-9, 0  otwierają pudełka w grze, w górnym i w dolnym rzędzie
   Ctrl+N       gra jeszcze raz po końcu gry, jak „Od nowa?”
+  S            mówi punkty, wygrane, czyj ruch i zamknięte pudełka
 </translation>
     </message>
 </context>

@@ -92,6 +92,7 @@ Em “Um contra um!” com dois controles, cada controle joga pelo seu jogador.
   Return       presses the button in focus or opens the box in focus; Space too
   1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
   Ctrl+N       plays again once a game is over, as &quot;Again?&quot; does
+  S            says the scores, totals, turn and closed boxes of a match
 </source>
         <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
         <translation>Teclas:
@@ -107,6 +108,7 @@ Em “Um contra um!” com dois controles, cada controle joga pelo seu jogador.
   Return       aperta o botão escolhido ou abre a caixa escolhida; Espaço também
   1-5, 6-9, 0  abrem as caixas de uma partida, a fileira de cima e a de baixo
   Ctrl+N       joga de novo quando a partida acabou, como “De novo?”
+  S            diz pontos, vitórias, a vez e as caixas fechadas da partida
 </translation>
     </message>
 </context>

@@ -91,6 +91,7 @@ In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
   Return       presses the button in focus or opens the box in focus; Space too
   1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
   Ctrl+N       plays again once a game is over, as &quot;Again?&quot; does
+  S            says the scores, totals, turn and closed boxes of a match
 </source>
         <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
         <translation>Клавиши:
@@ -106,6 +107,7 @@ In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
                и Пробел
   1-5, 6-9, 0  открывают коробки в игре: верхний ряд и нижний
   Ctrl+N       играет ещё раз после конца игры, как «Ещё раз?»
+  S            называет очки, победы, чей ход и закрытые коробки
 </translation>
     </message>
 </context>

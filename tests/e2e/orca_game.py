@@ -6,10 +6,12 @@ Usage: orca_game.py versus|two <orca-debug-file> [language]
 Run beside the game and Orca on one X server (DISPLAY) and accessibility bus. From the menu it
 goes to "Versus CP!" by Return on "1 Player" (or to "1 on 1!" by Tab and Return), then opens boxes
 by their digit keys, choosing only among the boxes that the speech has not yet told open, as a
-blind player would. It checks that each screen's title was spoken and then its focused control, that each
-opening was spoken once, with what was found and scores that follow the rules, the computer's
-answer after the player's opening and no sooner than its pause allows, and that the result and
-the totals were spoken at the end. Against the computer it then hears "Again?" take the focus,
+blind player would. Against the computer it first opens the instructions and the leave question by their
+keys and back. It checks that each screen's title was spoken and then its focused control (a page of text's
+text between the two, once), that each opening was spoken once, with what was found and scores that follow the rules, the computer's
+answer after the player's opening and no sooner than its pause allows, the state key's scores and
+totals after the first opening, and that the result and the totals were spoken at the end, before
+"Again?" took the focus. Against the computer it then hears "Again?" take the focus,
 plays it by Return and opens one box of the new game.
 
 Only the game's own texts are matched, anywhere in an utterance: what Orca adds around them
@@ -34,13 +36,15 @@ class Words:
     """The game's own words that the driver listens for, in one language. Sentences are written
     as the game's translations write them, with %1, %2... where a name or a number goes."""
 
-    def __init__(self, *, screens, board_entry, two_player, again, sides, computer, results, items, opening,
-                 unscored_opening, ending):
+    def __init__(self, *, screens, board_entry, pages, two_player, leave, again, sides, computer, results, items,
+                 opening, unscored_opening, ending, state):
         self.screens = screens            # screen: (its title, the control focused when it is shown)
         # What a closed box is called, %1 its place: a match screen is shown with the focus on
         # its board, at the first closed box.
         self.board_entry = board_entry
+        self.pages = pages                # page of text: (its title, its texts, its focused control)
         self.two_player = two_player      # the menu's button to "1 on 1!"
+        self.leave = leave                # the menu's button to the leave question
         self.again = again
         self.sides = sides                # mode: (first side's name, second side's name)
         self.computer = computer          # the computer as the opener the sentence told names
@@ -52,6 +56,9 @@ class Words:
         self.opening, self.unscored_opening = opening, unscored_opening
         # Told as a game ends: %1 the result, %2 and %4 the sides' names, %3 and %5 their totals.
         self.ending = ending
+        # Told by the state key: %1 and %3 the sides' names, %2 and %4 their scores, %5 and %6
+        # their totals.
+        self.state = state
 
 
 WORDS = {
@@ -59,7 +66,12 @@ WORDS = {
         # On a match screen the focus is on the board, at its first closed box (None here).
         screens={"menu": ("The Game!", "1 Player"), "versus": ("Versus CP!", None), "two": ("1 on 1!", None)},
         board_entry="Box %1, closed",
+        pages={"help": ("Instructions", ("How to play the game",
+                                         "-To select a box, simply left-click on the box, and your item will appear "
+                                         "on the right side of the screen."), "Next"),
+               "leaving": ("So soon?", ("Are you sure you want to go?",), "Yes")},
         two_player="2 Player",
+        leave="Exit",
         again="Again?",
         sides={"versus": ("Player 1", "CPU"), "two": ("Player 1", "Player 2")},
         computer="CPU",
@@ -68,6 +80,7 @@ WORDS = {
         opening="%1 opens box %2: %3. %4: %5, %6: %7.",
         unscored_opening="%1 opens box %2: %3, for no points. %4: %5, %6: %7.",
         ending="%1 Totals: %2: %3, %4: %5.",
+        state="Scores: %1: %2, %3: %4. Totals: %1: %5, %3: %6.",
     ),
 }
 TRANSLATIONS = pathlib.Path(__file__).resolve().parent.parent.parent / "translations"
@@ -81,12 +94,16 @@ def words_in(language):
         return WORDS[language]
     texts = Texts(TRANSLATIONS / f"brambix_{language}.ts")
     english, match = WORDS["en"], "brambix::MatchPage"
-    window = {"menu": "Frmmenu", "versus": "Frm1P", "two": "Frm2P"}
+    window = {"menu": "Frmmenu", "versus": "Frm1P", "two": "Frm2P", "help": "frmhelp", "leaving": "Frmleaving"}
     return Words(
         screens={screen: (texts(window[screen], title), focused and texts(window[screen], focused))
                  for screen, (title, focused) in english.screens.items()},
         board_entry=texts(match, english.board_entry),
+        pages={page: (texts(window[page], title), tuple(texts(window[page], text) for text in page_texts),
+                      texts(window[page], focused))
+               for page, (title, page_texts, focused) in english.pages.items()},
         two_player=texts("Frmmenu", english.two_player),
+        leave=texts("Frmmenu", english.leave),
         again=texts("Frm1P", english.again),
         sides={mode: tuple(texts(window[mode], side) for side in sides) for mode, sides in english.sides.items()},
         computer=texts(match, english.computer),
@@ -96,6 +113,7 @@ def words_in(language):
         opening=texts(match, english.opening),
         unscored_opening=texts(match, english.unscored_opening),
         ending=texts(match, english.ending),
+        state=texts(match, english.state),
     )
 
 
@@ -152,6 +170,9 @@ class Said:
         self.text, self.form = match.group(0), form
         self._match = match
 
+    def start(self):
+        return self._match.start()
+
     def part(self, number):
         return self._match.group(f"p{number}")
 
@@ -164,10 +185,16 @@ class Sentence:
     def __init__(self, forms, parts):
         self.regexes = []
         for form in forms:
-            pieces = re.split(r"%(\d)", form)
-            self.regexes.append(re.compile("".join(
-                re.escape(piece) if i % 2 == 0 else f"(?P<p{piece}>{parts[int(piece)]})"
-                for i, piece in enumerate(pieces))))
+            pieces, seen, pattern = re.split(r"%(\d)", form), set(), ""
+            for i, piece in enumerate(pieces):
+                if i % 2 == 0:
+                    pattern += re.escape(piece)
+                elif piece in seen:  # a part said twice is the same both times
+                    pattern += f"(?P=p{piece})"
+                else:
+                    seen.add(piece)
+                    pattern += f"(?P<p{piece}>{parts[int(piece)]})"
+            self.regexes.append(re.compile(pattern))
         self.pattern = " or ".join(regex.pattern for regex in self.regexes)
 
     def search(self, text):
@@ -238,9 +265,9 @@ class Speech:
                 raise Fault(f"{what}: Orca did not say {missing} within {timeout}s")
             time.sleep(0.05)
 
-    def count(self, pattern):
+    def count(self, pattern, since=0):
         self._read()
-        return sum(1 for _, said in self.heard if pattern.search(said))
+        return sum(1 for _, said in self.heard[since:] if pattern.search(said))
 
 
 def key(name):
@@ -327,6 +354,62 @@ def expect_screen(speech, since, words, screen):
     log(f"\"{title}\" was spoken, then its focused control \"{focused}\"")
 
 
+def expect_page_read(speech, since, words, page):
+    """A page of text read when it is shown: its title, then each of its texts once, then its
+    focused control."""
+    title, texts, focused = words.pages[page]
+    heard = speech.wait_for(f"the page \"{title}\" read", since, SOON, literal(title), *map(literal, texts),
+                            literal(focused))
+    for text, said in zip(texts, heard[1:-1]):
+        if not heard[0].index <= said.index <= heard[-1].index:
+            raise Fault(f"\"{text}\" was not spoken between the page's title \"{title}\" and its focused "
+                        f"control \"{focused}\"")
+        told = speech.count(literal(text), since)
+        if told != 1:
+            raise Fault(f"\"{text}\" was spoken {told} times, expected once")
+    log(f"\"{title}\" was spoken, then its text, then its focused control \"{focused}\"")
+
+
+def hear_pages(speech, words):
+    """From the menu to the instructions and back, then to the leave question and back, by the
+    keys; the menu's first button focused again at the end."""
+    menu_title, first_button = words.screens["menu"]
+    since = speech.mark()
+    key("F1")
+    expect_page_read(speech, since, words, "help")
+    since = speech.mark()
+    key("Escape")
+    expect_screen(speech, since, words, "menu")
+    since = speech.mark()
+    key("Tab")
+    key("Tab")
+    speech.wait_for(f"the focus on \"{words.leave}\"", since, SOON, literal(words.leave))
+    since = speech.mark()
+    key("Return")
+    expect_page_read(speech, since, words, "leaving")
+    since = speech.mark()
+    key("Escape")
+    speech.wait_for("the menu again", since, SOON, literal(menu_title), literal(words.leave))
+    since = speech.mark()
+    key("shift+Tab")
+    key("shift+Tab")
+    speech.wait_for(f"the focus on \"{first_button}\"", since, SOON, literal(first_button))
+
+
+def ask_state(speech, game):
+    """The state key: the scores and totals told as the rules make them."""
+    since = speech.mark()
+    key("s")
+    number = r"-?\d+"
+    (said,) = speech.wait_for("the state key's sentence", since, SOON, Sentence((game.words.state,), {
+        1: re.escape(game.first), 2: number, 3: re.escape(game.other), 4: number, 5: number, 6: number}))
+    told = ({game.first: int(said.found.part(2)), game.other: int(said.found.part(4))},
+            {game.first: int(said.found.part(5)), game.other: int(said.found.part(6))})
+    if told != (game.scores, game.totals):
+        raise Fault(f"the state key told {told}, the rules make it {(game.scores, game.totals)}")
+    log(f"the state key told: {said.found.text}")
+
+
 def open_box(speech, game, place):
     """Opens the box at `place` by its key; the player's opening must be told at once, and the
     computer's answer a second later, in an utterance of its own."""
@@ -353,10 +436,15 @@ def open_box(speech, game, place):
 
 
 def play_to_the_end(speech, game):
+    """Opens every box, asking for the state after the first opening; gives back the telling of the
+    end."""
     since = None
     while len(game.open) < 10:
         place = min(set(range(1, 11)) - game.open)
+        asked = since is not None
         since = open_box(speech, game, place)
+        if not asked:
+            ask_state(speech, game)
     (ending,) = speech.wait_for("the end of the game", since, SOON, game.ending())
     game.ended(ending.found)
     log(f"game over: {ending.found.text}")
@@ -364,6 +452,7 @@ def play_to_the_end(speech, game):
         told = speech.count(game.opening((game.first, game.other), place))
         if told != 1:
             raise Fault(f"the opening of box {place} was told {told} times, expected once")
+    return ending
 
 
 def main():
@@ -371,6 +460,9 @@ def main():
     words = words_in(sys.argv[3] if len(sys.argv) > 3 else "en")
     speech = Speech(orca_log)
     expect_screen(speech, speech.mark(), words, "menu")
+
+    if mode == "versus":
+        hear_pages(speech, words)
 
     since = speech.mark()
     if mode == "two":
@@ -382,12 +474,16 @@ def main():
 
     game = Game(words, mode)
     since = speech.mark()  # "Again?" is named nowhere before the game's end
-    play_to_the_end(speech, game)
+    ending = play_to_the_end(speech, game)
+    # The game's end gives "Again?" the focus, after the result has been told.
+    (again,) = speech.wait_for(f"the focus on \"{words.again}\"", since, SOON, literal(words.again))
+    if (again.index, again.found.start()) < (ending.index, ending.found.start()):
+        raise Fault(f"\"{words.again}\" was spoken before the result")
+    log(f"the result was told, then the focus on \"{words.again}\"")
 
     if game.versus:
-        # The game's end gives "Again?" the focus: Return plays again, and the board takes the
-        # focus, at its first box: said, the new game has begun.
-        speech.wait_for(f"the focus on \"{words.again}\"", since, SOON, literal(words.again))
+        # Return plays again, and the board takes the focus, at its first box: said, the new game
+        # has begun.
         since = speech.mark()
         key("Return")
         focused = first_closed_box(words)

@@ -2,6 +2,7 @@
 // a page that is not shown says nothing and takes nothing, and tells on the player's return,
 // once, what happened on it meanwhile; its announcements keep up with the play.
 
+#include <QAccessible>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -30,6 +31,17 @@ class ShellSpeechTest : public QObject {
  private slots:
   void init() { fx = std::make_unique<ShellFixture>(); }
   void cleanup() { EndFixture(fx); }
+
+  // The pages of text are dialogs to a screen reader, which reads a dialog's text with its title;
+  // the others are windows, whose title alone it reads.
+  void pagesOfTextAreReadAsDialogs() {
+    const QStringList dialogs{"frmhelp", "frmhelp2", "Frmleaving", "frmleaving2", "frmcredits"};
+    for (const QString& name : kAllWindows) {
+      Page& page = fx->game.Windows().Get(name.toStdString());
+      const QAccessible::Role role = QAccessible::queryAccessibleInterface(&page)->role();
+      QVERIFY2(role == (dialogs.contains(name) ? QAccessible::Dialog : QAccessible::Window), qPrintable(name));
+    }
+  }
 
   // "Return to Menu" inside the computer's pause at the last pick of a game: the answer ends the
   // game on the page left, which says nothing over the menu and takes no focus from it.
