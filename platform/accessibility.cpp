@@ -9,9 +9,12 @@ namespace brambix {
 namespace {
 
 // A screen of the game is a window to a screen reader, named by its title, and active while it
-// is shown in the active game window: the reader then speaks it as a window of its own. A page
-// of text is a dialog: readers speak a dialog's labels with its title (Orca reads each label of
-// three words or more, in their places' order), and a frame's title alone.
+// is shown in the active game window: the reader then speaks it as a window of its own, a
+// frame's title alone. A page of text is a dialog, whose text readers speak with its title when
+// it becomes active, before its focused control: Orca 48 reads a dialog's description; Orca 43
+// its labels of three words or more, or where it has none (Japanese, written without spaces)
+// its description. (An alert, whose labels Orca 43 reads whatever their length, it does not
+// speak at all on becoming active.)
 class ScreenInterface final : public QAccessibleWidget {
  public:
   explicit ScreenInterface(Page* screen)
@@ -19,6 +22,8 @@ class ScreenInterface final : public QAccessibleWidget {
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return widget()->windowTitle();
+    auto* page = static_cast<const Page*>(widget());
+    if (t == QAccessible::Description && page->ReadAloud()) return page->Text();
     return QAccessibleWidget::text(t);
   }
 

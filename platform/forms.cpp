@@ -340,6 +340,12 @@ void Page::ApplyScale() {
   for (const auto& [control, widget] : controls_) PlaceControl(*widget, *control, scale_);
 }
 
+QString Page::Text() const {
+  QStringList texts;
+  for (const QLabel* label : labels_) texts << label->text();
+  return texts.join(QLatin1Char(' '));
+}
+
 void Page::FitLabels() {
   if (labelsFitted_) return;
   for (QLabel* label : labels_) FitToText(*label, scale_);

@@ -57,8 +57,8 @@ struct FormSpec {
   std::span<const ControlSpec> controls;
   std::span<const std::string_view> focusOrder;  // buttons, first to last
   std::span<const KeySpec> keys = {};
-  // A page of text (instructions, a question, a farewell): a screen reader reads its labels when
-  // the page is shown, as it reads a dialog's, before its focused control.
+  // A page of text (instructions, a question, a farewell): a screen reader reads its text when
+  // the page is shown, before its focused control.
   bool readAloud = false;
 };
 
@@ -177,6 +177,8 @@ class Page : public QWidget {
   void Activate() { emit activated(); }
 
   bool ReadAloud() const { return readAloud_; }
+  // What the page's labels say, in the order of the layout, one after the other.
+  QString Text() const;
 
   // The first button of the focus order that is shown and enabled, or nullptr.
   QPushButton* FirstShownButton() const;

@@ -66,9 +66,10 @@ WORDS = {
         # On a match screen the focus is on the board, at its first closed box (None here).
         screens={"menu": ("The Game!", "1 Player"), "versus": ("Versus CP!", None), "two": ("1 on 1!", None)},
         board_entry="Box %1, closed",
-        pages={"help": ("Instructions", ("How to play the game",
-                                         "-To select a box, simply left-click on the box, and your item will appear "
-                                         "on the right side of the screen."), "Next"),
+        # Of the instructions, their first paragraph: the heading of two words in some languages,
+        # Orca 43 leaves out.
+        pages={"help": ("Instructions", ("-To select a box, simply left-click on the box, and your item will appear "
+                                         "on the right side of the screen.",), "Next"),
                "leaving": ("So soon?", ("Are you sure you want to go?",), "Yes")},
         two_player="2 Player",
         leave="Exit",

@@ -119,12 +119,13 @@ def item_in(text):
 
 def showing_screens(app):
     """The screens of the game showing: each a page of the game's one window (which only holds
-    them, with no name of its own) and a window to a screen reader, named by its title."""
+    them, with no name of its own) and a window to a screen reader, named by its title: a frame,
+    or a dialog for a page of text."""
     windows = [window for window in app if window is not None and showing(window)]
     if len(windows) > 1:
         raise Fault(f"{len(windows)} windows of the game showing: {[window.name for window in windows]}")
     return [screen for window in windows for screen in window
-            if screen is not None and showing(screen) and screen.getRole() == pyatspi.ROLE_FRAME]
+            if screen is not None and showing(screen) and screen.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG)]
 
 
 class NameWatch:

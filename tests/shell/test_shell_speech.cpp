@@ -38,9 +38,15 @@ class ShellSpeechTest : public QObject {
     const QStringList dialogs{"frmhelp", "frmhelp2", "Frmleaving", "frmleaving2", "frmcredits"};
     for (const QString& name : kAllWindows) {
       Page& page = fx->game.Windows().Get(name.toStdString());
-      const QAccessible::Role role = QAccessible::queryAccessibleInterface(&page)->role();
-      QVERIFY2(role == (dialogs.contains(name) ? QAccessible::Dialog : QAccessible::Window), qPrintable(name));
+      const QAccessibleInterface* screen = QAccessible::queryAccessibleInterface(&page);
+      const bool dialog = dialogs.contains(name);
+      QVERIFY2(screen->role() == (dialog ? QAccessible::Dialog : QAccessible::Window), qPrintable(name));
+      QCOMPARE(screen->text(QAccessible::Description).isEmpty(), !dialog);
     }
+    QCOMPARE(QAccessible::queryAccessibleInterface(fx->Find("Frmleaving"))->text(QAccessible::Description),
+             QString("Are you sure you want to go?"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(fx->Find("frmleaving2"))->text(QAccessible::Description),
+             QString("Well then, see you later!"));
   }
 
   // "Return to Menu" inside the computer's pause at the last pick of a game: the answer ends the
