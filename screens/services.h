@@ -15,8 +15,6 @@ struct Services {
   Timers& timers;
   Randomizer& random;
   Lifetime& lifetime;
-  // The steady time the pages' announcements are spaced on.
-  const MonotonicClock& clock;
 };
 
 }  // namespace brambix

@@ -66,7 +66,7 @@ class ShellSpeechTest : public QObject {
     QCOMPARE(heardBeforeTheMenu.size(), 1);  // the player's own opening
     QCOMPARE(fx->Visible(), QString("Frmmenu"));
     // The answer was made on the page left, and ended the game there.
-    QCOMPARE(versus->GameBoard().ClosedCount(), 0);
+    QCOMPARE(FirstClosedBox(*versus, "img1P"), QString());
     QVERIFY(!versus->Label("lblvictor1P")->text().isEmpty());
     const QStringList ended = fx->State("Frm1P");
 
