@@ -72,7 +72,7 @@ MatchPage::MatchPage(const FormSpec& form, const MatchRoles& roles, Opponent opp
       roles_(roles),
       controls_(FindControls(*this, roles)),
       answers_(services.timers, services.lifetime) {
-  Announcements::Of(*this).UseClock(services.timers);
+  Announcements::Of(*this).UseTimers(services.timers);
   for (BoxId box : kAllBoxes) {
     // An open box is disabled, so this runs only for closed boxes.
     connect(Box(box), &QAbstractButton::clicked, this, [this, box] { PickBox(box); });

@@ -3,8 +3,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
-#include <chrono>
-#include <cmath>
 #include <utility>
 
 namespace brambix {
@@ -13,7 +11,10 @@ namespace {
 // As many texts as wait at most: the last of them is told `kMostBehind` after the one told last.
 constexpr std::size_t kMostWaiting = static_cast<std::size_t>(Announcements::kMostBehind / Announcements::kSpacing);
 
-const SteadyClock kSteadyClock;
+Timers& ProgramTimers() {
+  static QtTimers timers;
+  return timers;
+}
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // Qt has no announcement here: a notification, shown anew with the text as its name, is what
@@ -87,11 +88,14 @@ Announcements& Announcements::Of(QWidget& page) {
   return queue != nullptr ? *queue : *new Announcements(page);
 }
 
-Announcements::Announcements(QWidget& page) : QObject(&page), page_(page), clock_(&kSteadyClock) {
-  timer_.setSingleShot(true);
-  timer_.setTimerType(Qt::PreciseTimer);
-  connect(&timer_, &QTimer::timeout, this, &Announcements::SpeakDue);
+Announcements::Announcements(QWidget& page) : QObject(&page), page_(page) {
+  UseTimers(ProgramTimers());
   page_.installEventFilter(this);
+}
+
+void Announcements::UseTimers(Timers& timers) {
+  timers_ = &timers;
+  alarm_ = timers.MakeAlarm([this] { SpeakDue(); });
 }
 
 void Announcements::Say(const QString& text) {
@@ -111,8 +115,8 @@ void Announcements::SayAtOnce(const QString& text) {
   waiting_.push_back(text);
   QStringList all(waiting_.begin(), waiting_.end());
   waiting_.clear();
-  timer_.stop();
-  lastSpoken_ = clock_->Seconds();
+  alarm_->Cancel();
+  lastSpoken_ = timers_->Seconds();
   sink(&page_, all.join(QLatin1Char(' ')));
 }
 
@@ -127,16 +131,16 @@ void Announcements::SayOnReturn(const QString& text) {
 void Announcements::Drop() {
   waiting_.clear();
   onReturn_.clear();
-  timer_.stop();
+  alarm_->Cancel();
 }
 
 void Announcements::SpeakDue() {
-  timer_.stop();
+  alarm_->Cancel();
   while (!waiting_.empty()) {
-    const double now = clock_->Seconds();
+    const double now = timers_->Seconds();
     if (lastSpoken_ && now < *lastSpoken_ + kSpacing) {
       const double wait = *lastSpoken_ + kSpacing - now;
-      timer_.start(std::chrono::milliseconds(static_cast<long>(std::ceil(wait * 1000))));
+      alarm_->Set(wait);
       return;
     }
     lastSpoken_ = now;
@@ -152,7 +156,7 @@ bool Announcements::eventFilter(QObject* watched, QEvent* event) {
     // Left, the page says nothing more of what it had to say; shown again, its notification
     // would tell its last text once more.
     waiting_.clear();
-    timer_.stop();
+    alarm_->Cancel();
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     if (auto* notification = page_.findChild<Notification*>(QString(), Qt::FindDirectChildrenOnly)) {
       notification->hide();
@@ -160,7 +164,7 @@ bool Announcements::eventFilter(QObject* watched, QEvent* event) {
 #endif
   } else if (event->type() == QEvent::Show && !onReturn_.isEmpty()) {
     // The reader hears of the page and of its focused control first.
-    lastSpoken_ = clock_->Seconds();
+    lastSpoken_ = timers_->Seconds();
     for (const QString& text : std::exchange(onReturn_, {})) Say(text);
   }
   return false;

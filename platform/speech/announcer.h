@@ -7,12 +7,12 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <QWidget>
 #include <deque>
+#include <memory>
 #include <optional>
 
-#include "clock.h"
+#include "timers.h"
 
 namespace brambix {
 
@@ -44,10 +44,10 @@ class Announcements final : public QObject {
   static constexpr double kSpacing = 0.25;
   static constexpr double kMostBehind = 1.0;
 
-  // The queue of `page`, made with it and gone with it; on the steady clock until given another.
+  // The queue of `page`, made with it and gone with it; on Qt's timers until given others.
   static Announcements& Of(QWidget& page);
 
-  void UseClock(const MonotonicClock& clock) { clock_ = &clock; }
+  void UseTimers(Timers& timers);
 
   // Tells `text` now, or as soon as the spacing lets it. A page not shown tells nothing.
   void Say(const QString& text);
@@ -59,7 +59,7 @@ class Announcements final : public QObject {
   // Forgets what waits: a new game or a left page has made it stale.
   void Drop();
 
-  // Tells what is due by now; the queue's timer calls it, and so may a test on its own clock.
+  // Tells what is due by now; the queue's alarm calls it, and so may a test on its own clock.
   void SpeakDue();
 
  private:
@@ -67,11 +67,11 @@ class Announcements final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   QWidget& page_;
-  const MonotonicClock* clock_;
+  Timers* timers_ = nullptr;
+  std::unique_ptr<Alarm> alarm_;
   std::deque<QString> waiting_;
   QStringList onReturn_;
-  std::optional<double> lastSpoken_;  // on the clock
-  QTimer timer_;
+  std::optional<double> lastSpoken_;  // on the timers' clock
 };
 
 }  // namespace brambix

@@ -6,23 +6,19 @@
 #include <QTest>
 
 #include "announcer.h"
+#include "fakes.h"
 #include "heard.h"
 
 using namespace brambix;
+using testing::FakeTime;
 using testing::HeardAnnouncements;
 
 namespace {
 
-class StepClock final : public MonotonicClock {
- public:
-  double Seconds() const override { return now; }
-  double now = 100;
-};
-
-// A page shown on its own, its announcements on `clock`.
+// A page shown on its own, its announcements on `time`.
 struct ShownPage {
-  explicit ShownPage(const StepClock& clock) : queue(Announcements::Of(page)) {
-    queue.UseClock(clock);
+  explicit ShownPage(FakeTime& time) : queue(Announcements::Of(page)) {
+    queue.UseTimers(time);
     page.resize(100, 100);
     page.show();
   }
@@ -38,22 +34,22 @@ class AnnouncerTest : public QObject {
   // A reader drops an announcement that comes too soon after the last one: each waits its turn,
   // a quarter of a second after the one before, in order, none lost.
   void spokenApartInOrderNoneLost() {
-    StepClock clock;
-    ShownPage shown(clock);
+    FakeTime time;
+    ShownPage shown(time);
     HeardAnnouncements heard;
     Announce(new QLabel(&shown.page), "Player 1 opens box 1: Star.");  // any control of the page
     QCOMPARE(heard.Take(), QStringList{"Player 1 opens box 1: Star."});  // the first at once
-    clock.now += 0.125;
+    time.Advance(0.125);
     shown.queue.Say("Player 2 opens box 2: Skull.");
     shown.queue.Say("Sound off");
     QCOMPARE(heard.Texts(), QStringList{});
-    clock.now += 0.125;
+    time.Advance(0.125);
     shown.queue.SpeakDue();
     QCOMPARE(heard.Take(), QStringList{"Player 2 opens box 2: Skull."});
-    clock.now += 1;  // woken late: the next is due at once, and none after it
+    time.Advance(1);  // woken late: the next is due at once, and none after it
     shown.queue.SpeakDue();
     QCOMPARE(heard.Take(), QStringList{"Sound off"});
-    clock.now += 0.25;
+    time.Advance(0.25);
     shown.queue.Say("Sound on");  // after a quiet spell, at once
     QCOMPARE(heard.Take(), QStringList{"Sound on"});
   }
@@ -61,16 +57,16 @@ class AnnouncerTest : public QObject {
   // Texts told faster than they can be spoken are never more than a second behind: what would
   // wait longer goes with the last one waiting. The same text again, while it waits, once.
   void neverMoreThanASecondBehind() {
-    StepClock clock;
-    ShownPage shown(clock);
+    FakeTime time;
+    ShownPage shown(time);
     HeardAnnouncements heard;
-    const double start = clock.now;
+    const double start = time.Seconds();
     for (int box = 1; box <= 9; ++box) shown.queue.Say(QString("Box %1.").arg(box));
     shown.queue.Say("Box 9.");
     QStringList spoken;
-    while (clock.now < start + 3) {
+    while (time.Seconds() < start + 3) {
       spoken << heard.Take();
-      clock.now += 0.05;
+      time.Advance(0.05);
       shown.queue.SpeakDue();
     }
     QCOMPARE(spoken, (QStringList{"Box 1.", "Box 2.", "Box 3.", "Box 4.", "Box 5. Box 6. Box 7. Box 8. Box 9."}));
@@ -80,48 +76,48 @@ class AnnouncerTest : public QObject {
   // what a new game has made stale. What it is to tell on the player's return comes once, after
   // the page and its focus have been heard.
   void aPageNotShownSaysNothingAndDropsWhatWaits() {
-    StepClock clock;
-    ShownPage shown(clock);
+    FakeTime time;
+    ShownPage shown(time);
     HeardAnnouncements heard;
     shown.queue.Say("Player 1 opens box 1: Star.");
     shown.queue.Say("Player 2 opens box 2: Skull.");
     shown.page.hide();
     shown.queue.Say("Sound off");
     shown.queue.SayOnReturn("CPU opened box 4: Star.");
-    clock.now += 5;
+    time.Advance(5);
     shown.queue.SpeakDue();
     QCOMPARE(heard.Take(), QStringList{"Player 1 opens box 1: Star."});
 
     shown.page.show();
     shown.queue.SpeakDue();
     QCOMPARE(heard.Texts(), QStringList{});
-    clock.now += 0.25;
+    time.Advance(0.25);
     shown.queue.SpeakDue();
     QCOMPARE(heard.Take(), QStringList{"CPU opened box 4: Star."});
     shown.page.hide();
     shown.page.show();
-    clock.now += 5;
+    time.Advance(5);
     shown.queue.SpeakDue();
     QCOMPARE(heard.Texts(), QStringList{});
 
     shown.queue.Say("Player 1 opens box 3: Eye.");
     shown.queue.Say("Player 2 opens box 5: POW.");
     shown.queue.Drop();
-    clock.now += 5;
+    time.Advance(5);
     shown.queue.SpeakDue();
     QCOMPARE(heard.Take(), QStringList{"Player 1 opens box 3: Eye."});
   }
 
   // The end of a game goes out at once, with everything that waits before it.
   void atOnceWithWhatWaits() {
-    StepClock clock;
-    ShownPage shown(clock);
+    FakeTime time;
+    ShownPage shown(time);
     HeardAnnouncements heard;
     shown.queue.Say("Player 1 opens box 1: Star.");
     shown.queue.Say("Player 2 opens box 2: Skull.");
     shown.queue.SayAtOnce("Player 1 Wins!");
     QCOMPARE(heard.Take(), (QStringList{"Player 1 opens box 1: Star.", "Player 2 opens box 2: Skull. Player 1 Wins!"}));
-    clock.now += 5;
+    time.Advance(5);
     shown.queue.SpeakDue();
     QCOMPARE(heard.Texts(), QStringList{});
   }
