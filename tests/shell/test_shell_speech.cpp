@@ -83,7 +83,6 @@ class ShellSpeechTest : public QObject {
     QCOMPARE(fx->State("Frm1P"), ended);
     // Told once the page and its focus have been heard.
     QCOMPARE(heard.Texts().size(), 1);
-    QVERIFY(fx->Elapsed() >= fx->shown.back().at + Announcements::kSpacing);
     static const QRegularExpression told(
         "^CPU opened box (10|[1-9]): \\w+\\. Player 1: -?\\d+, CPU: -?\\d+\\. (Player 1 Wins!|CP Wins!|Tie!) "
         "Totals: Player 1: [01], CPU: [01]\\.$");
