@@ -26,8 +26,10 @@ readonly BYTES_PER_SECOND=$(( 44100 * 2 ))  # the device plays mono 16-bit at 44
 heard_so_far() { stat -c %s "$HEARD"; }
 
 # The bytes of sound other than silence that the device played between two points of HEARD.
+# Each command reads its input to the end: HEARD grows meanwhile, and a reader that stopped early
+# would end the one before it by a broken pipe, which pipefail takes for a failure.
 sound_between() {
-  tail -c +$(( $1 + 1 )) "$HEARD" | head -c $(( $2 - $1 )) | tr -d '\000' | wc -c
+  head -c "$2" "$HEARD" | tail -c +$(( $1 + 1 )) | tr -d '\000' | wc -c
 }
 
 # M in a window, which must look the same after it as before.
