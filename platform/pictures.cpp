@@ -117,7 +117,7 @@ QPixmap BmpFileLoader::Load(const QString& file) {
 }
 
 void BmpFileLoader::ReadAll(const QStringList& files) {
-  RequirePictures(files, onError_);
+  if (!RequirePictures(files, onError_)) return;
   for (const QString& file : files) Load(file);
 }
 
@@ -129,11 +129,11 @@ QStringList UnreadablePictures(const QDir& folder, const QStringList& files) {
   return unreadable;
 }
 
-void RequirePictures(const QStringList& files, const FatalErrorHandler& onError) {
+bool RequirePictures(const QStringList& files, const FatalErrorHandler& onError) {
   // Looked for by relative names, as they are loaded: the working folder's own name may be no
   // valid text, and would not survive the way there and back.
   const QStringList unreadable = UnreadablePictures(QDir(QStringLiteral(".")), files);
-  if (unreadable.isEmpty()) return;
+  if (unreadable.isEmpty()) return true;
   const WorkingFolder folder = CurrentWorkingFolder();
   // One whole sentence for each case, so that each language can say it its own way: the folder
   // there, deleted and named, or deleted with no name left; one picture missing, or more.
@@ -151,6 +151,7 @@ void RequirePictures(const QStringList& files, const FatalErrorHandler& onError)
   const QString sentence = Say(kNotAllThere[where][unreadable.size() == 1 ? 0 : 1]);
   const QString names = unreadable.join(QStringLiteral(", "));
   onError(folder.name.isEmpty() ? sentence.arg(names) : sentence.arg(folder.name, names));
+  return false;
 }
 
 QPixmap LoadBuiltin(BuiltinPicture picture) {

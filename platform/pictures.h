@@ -48,8 +48,8 @@ class BmpFileLoader final : public PictureLoader {
 QStringList UnreadablePictures(const QDir& folder, const QStringList& files);
 
 // Before the first window: one message naming the working folder and every one of `files` that is
-// missing from it or cannot be read there.
-void RequirePictures(const QStringList& files, const FatalErrorHandler& onError = StopWithError);
+// missing from it or cannot be read there. True when there was nothing to say.
+bool RequirePictures(const QStringList& files, const FatalErrorHandler& onError = StopWithError);
 
 enum class BuiltinPicture {
   none,

@@ -237,7 +237,8 @@ class PicturesTest : public QObject {
     QVERIFY2(errors.front().contains("\"Star.bmp\" is not a readable .bmp file"), qPrintable(errors.front()));
     errors.clear();
     loader.ReadAll({"block.bmp", "skull.bmp", "Smile.bmp"});
-    QVERIFY2(errors.size() >= 1 && errors.front().contains("skull.bmp, Smile.bmp are missing"), qPrintable(errors.join('\n')));
+    QCOMPARE(errors.size(), 1);  // said once, all of them together
+    QVERIFY2(errors.front().contains("skull.bmp, Smile.bmp are missing"), qPrintable(errors.front()));
   }
 
   // Before the first window: every picture that is not a plain readable file, named at once.
