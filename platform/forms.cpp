@@ -309,13 +309,6 @@ bool Page::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
-QPushButton* Page::FirstShownButton() const {
-  for (QPushButton* button : focusOrder_) {
-    if (!button->isHidden() && button->isEnabled()) return button;
-  }
-  return nullptr;
-}
-
 void Page::setVisible(bool visible) {
   QWidget::setVisible(visible);
   // Shown on its own, the screen is on the screen now (showing maps it at once), and this still

@@ -180,8 +180,6 @@ class Page : public QWidget {
   // What the page's labels say, in the order of the layout, one after the other.
   QString Text() const;
 
-  // The first button of the focus order that is shown and enabled, or nullptr.
-  QPushButton* FirstShownButton() const;
   // The control that takes the focus as the page is shown. A page with a board always comes
   // back on its board, at its first closed box (with none closed, on the button its new-game
   // key presses), so that Return there never presses a button left focused ("Reset", "Return
