@@ -163,6 +163,12 @@ QWidget* MakeControl(const ControlSpec& control, std::string_view window, QWidge
     case ControlKind::box: widget = MakePictureControl<BoxButton>(control, parent); break;
   }
   widget->setObjectName(ToQString(control.name));
+  if (!control.about.empty()) {
+    //: What a screen reader reads of a label that tells of something pictured beside it: %1 that
+    //: thing ("Star"), %2 the label's text ("-Worth 5 points.")
+    widget->setAccessibleName(QCoreApplication::translate("brambix::Page", "%1: %2")
+                                  .arg(TranslatedText(window, control.about), text));
+  }
   // A picture's text is what a screen reader says of it.
   if (control.kind == ControlKind::image || control.kind == ControlKind::box) {
     widget->setAccessibleName(text);
@@ -335,7 +341,7 @@ void Page::ApplyScale() {
 
 QString Page::Text() const {
   QStringList texts;
-  for (const QLabel* label : labels_) texts << label->text();
+  for (const QLabel* label : labels_) texts << (label->accessibleName().isEmpty() ? label->text() : label->accessibleName());
   return texts.join(QLatin1Char(' '));
 }
 

@@ -41,6 +41,9 @@ struct ControlSpec {
   std::optional<FontSpec> font = std::nullopt;
   BuiltinPicture picture = BuiltinPicture::none;
   bool visible = true;
+  // What a label's text tells of, shown beside it: a screen reader reads it first ("Star: -Worth
+  // 5 points."), where the player sees the picture.
+  std::string_view about = {};
 };
 
 // A key that presses a button of the window, wherever the focus is, while the button is shown.

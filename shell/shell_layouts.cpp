@@ -89,22 +89,43 @@ constexpr std::array kItemsHelp{
                 QT_TRANSLATE_NOOP("frmhelp2", "Star, POW, smile, eye, skull, box and goomba"), {},
                 BuiltinPicture::itemStrip},
     //: One line of 209 px
-    ControlSpec{K::label, "lblstar", 1800, 1440, 3135, 255, QT_TRANSLATE_NOOP("frmhelp2", "-Worth 5 points.")},
+    ControlSpec{K::label, "lblstar", 1800, 1440, 3135, 255, QT_TRANSLATE_NOOP("frmhelp2", "-Worth 5 points."), {},
+                BuiltinPicture::none, true,
+                //: The item the label tells of, as a screen reader names it before the label's text
+                QT_TRANSLATE_NOOP("frmhelp2", "Star")},
     //: One line of 209 px
     ControlSpec{K::label, "lblpow", 1800, 1800, 3135, 255,
-                QT_TRANSLATE_NOOP("frmhelp2", "-You get three points, opponent loses 2.")},
+                QT_TRANSLATE_NOOP("frmhelp2", "-You get three points, opponent loses 2."), {},
+                BuiltinPicture::none, true,
+                //: The item the label tells of, as a screen reader names it before the label's text
+                QT_TRANSLATE_NOOP("frmhelp2", "POW")},
     //: One line of 209 px
-    ControlSpec{K::label, "lblsmile", 1800, 2160, 3135, 255, QT_TRANSLATE_NOOP("frmhelp2", "-Worth 1 point.")},
+    ControlSpec{K::label, "lblsmile", 1800, 2160, 3135, 255, QT_TRANSLATE_NOOP("frmhelp2", "-Worth 1 point."), {},
+                BuiltinPicture::none, true,
+                //: The item the label tells of, as a screen reader names it before the label's text
+                QT_TRANSLATE_NOOP("frmhelp2", "Smile")},
     //: One line of 209 px
-    ControlSpec{K::label, "lbleye", 1800, 2520, 3135, 375, QT_TRANSLATE_NOOP("frmhelp2", "-You lose 2 points.")},
+    ControlSpec{K::label, "lbleye", 1800, 2520, 3135, 375, QT_TRANSLATE_NOOP("frmhelp2", "-You lose 2 points."), {},
+                BuiltinPicture::none, true,
+                //: The item the label tells of, as a screen reader names it before the label's text
+                QT_TRANSLATE_NOOP("frmhelp2", "Eye")},
     //: One line of 209 px
-    ControlSpec{K::label, "lblskull", 1800, 3000, 3135, 255, QT_TRANSLATE_NOOP("frmhelp2", "-You lose 3 Points.")},
+    ControlSpec{K::label, "lblskull", 1800, 3000, 3135, 255, QT_TRANSLATE_NOOP("frmhelp2", "-You lose 3 Points."), {},
+                BuiltinPicture::none, true,
+                //: The item the label tells of, as a screen reader names it before the label's text
+                QT_TRANSLATE_NOOP("frmhelp2", "Skull")},
     //: One line of 217 px
     ControlSpec{K::label, "lblbox", 1800, 3360, 3255, 255,
-                QT_TRANSLATE_NOOP("frmhelp2", "-Something can be found inside, but what...?")},
+                QT_TRANSLATE_NOOP("frmhelp2", "-Something can be found inside, but what...?"), {},
+                BuiltinPicture::none, true,
+                //: The item the label tells of, as a screen reader names it before the label's text
+                QT_TRANSLATE_NOOP("frmhelp2", "Closed box")},
     //: One line of 209 px
     ControlSpec{K::label, "lblgoomba", 1800, 3720, 3135, 255,
-                QT_TRANSLATE_NOOP("frmhelp2", "-Completely worthless, it does nothing!")},
+                QT_TRANSLATE_NOOP("frmhelp2", "-Completely worthless, it does nothing!"), {},
+                BuiltinPicture::none, true,
+                //: The item the label tells of, as a screen reader names it before the label's text
+                QT_TRANSLATE_NOOP("frmhelp2", "Goomba")},
     //: Button 65 x 17 px
     ControlSpec{K::button, control::cmdbackto, 480, 4680, 975, 255, QT_TRANSLATE_NOOP("frmhelp2", "Back")},
     //: Button 65 x 17 px

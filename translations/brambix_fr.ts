@@ -608,12 +608,12 @@ The window&apos;s title</extracomment>
     <message>
         <source>Scores: %1: %2, %3: %4. Totals: %1: %5, %3: %6.</source>
         <extracomment>Told by the state key: %1 Player 1&apos;s name and %2 score, %3 the other side&apos;s name and %4 score, then the games won since the last Reset: %5 Player 1&apos;s and %6 the other side&apos;s; each name kept apart from its number</extracomment>
-        <translation>Points : %1 : %2, %3 : %4. Victoires : %1 : %5, %3 : %6.</translation>
+        <translation>Points&#xa0;: %1&#xa0;: %2, %3&#xa0;: %4. Victoires&#xa0;: %1&#xa0;: %5, %3&#xa0;: %6.</translation>
     </message>
     <message>
         <source>%1 opened box %2: %3. %4: %5, %6: %7.</source>
         <extracomment>Told when the player comes back to a page on which the computer opened a box meanwhile: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores now: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score, each name kept apart from its number</extracomment>
-        <translation>%1 a ouvert la boîte %2 : %3. %4 : %5, %6 : %7.</translation>
+        <translation>%1 a ouvert la boîte %2&#xa0;: %3. %4&#xa0;: %5, %6&#xa0;: %7.</translation>
     </message>
 </context>
 <context>
@@ -625,6 +625,14 @@ The window&apos;s title</extracomment>
     <message>
         <source>Sound on</source>
         <translation>Son activé</translation>
+    </message>
+</context>
+<context>
+    <name>brambix::Page</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader reads of a label that tells of something pictured beside it: %1 that thing (&quot;Star&quot;), %2 the label&apos;s text (&quot;-Worth 5 points.&quot;)</extracomment>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -758,6 +766,41 @@ The window&apos;s title</extracomment>
     <message>
         <source>Items</source>
         <translation>Objets</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <extracomment>The item the label tells of, as a screen reader names it before the label&apos;s text</extracomment>
+        <translation>Étoile</translation>
+    </message>
+    <message>
+        <source>POW</source>
+        <extracomment>The item the label tells of, as a screen reader names it before the label&apos;s text</extracomment>
+        <translation>POW</translation>
+    </message>
+    <message>
+        <source>Smile</source>
+        <extracomment>The item the label tells of, as a screen reader names it before the label&apos;s text</extracomment>
+        <translation>Smiley</translation>
+    </message>
+    <message>
+        <source>Eye</source>
+        <extracomment>The item the label tells of, as a screen reader names it before the label&apos;s text</extracomment>
+        <translation>Œil</translation>
+    </message>
+    <message>
+        <source>Skull</source>
+        <extracomment>The item the label tells of, as a screen reader names it before the label&apos;s text</extracomment>
+        <translation>Crâne</translation>
+    </message>
+    <message>
+        <source>Closed box</source>
+        <extracomment>The item the label tells of, as a screen reader names it before the label&apos;s text</extracomment>
+        <translation>Boîte fermée</translation>
+    </message>
+    <message>
+        <source>Goomba</source>
+        <extracomment>The item the label tells of, as a screen reader names it before the label&apos;s text</extracomment>
+        <translation>Goomba</translation>
     </message>
 </context>
 <context>

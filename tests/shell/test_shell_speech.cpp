@@ -47,6 +47,12 @@ class ShellSpeechTest : public QObject {
              QString("Are you sure you want to go?"));
     QCOMPARE(QAccessible::queryAccessibleInterface(fx->Find("frmleaving2"))->text(QAccessible::Description),
              QString("Well then, see you later!"));
+    // The items list names each item before what it does, as the picture beside it shows it.
+    QCOMPARE(QAccessible::queryAccessibleInterface(fx->Find("frmhelp2"))->text(QAccessible::Description),
+             QString("The Different Items of the Game! Star: -Worth 5 points. POW: -You get three points, opponent "
+                     "loses 2. Smile: -Worth 1 point. Eye: -You lose 2 points. Skull: -You lose 3 Points. Closed box: "
+                     "-Something can be found inside, but what...? Goomba: -Completely worthless, it does nothing!"));
+    QCOMPARE(fx->Find("frmhelp2")->Label("lblstar")->text(), QString("-Worth 5 points."));  // as the screen shows it
   }
 
   // "Return to Menu" inside the computer's pause at the last pick of a game: the answer ends the
