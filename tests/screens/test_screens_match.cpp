@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <map>
+#include <memory>
 
 #include "match_fixture.h"
 
@@ -274,11 +275,12 @@ class MatchScreensTest : public QObject {
     auto window = f.Open(Screen::twoPlayer);
     window->SetScale(2.0);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QPointingDevice* touchScreen = QTest::createTouchDevice();
-    const auto tap = [touchScreen](QWidget* control) {
+    // The test's own device: Qt registers it but leaves it to its maker to free.
+    const std::unique_ptr<QPointingDevice> touchScreen(QTest::createTouchDevice());
+    const auto tap = [&touchScreen](QWidget* control) {
       const QPoint centre = control->rect().center();
-      QTest::touchEvent(control->window(), touchScreen).press(0, centre, control);
-      QTest::touchEvent(control->window(), touchScreen).release(0, centre, control);
+      QTest::touchEvent(control->window(), touchScreen.get()).press(0, centre, control);
+      QTest::touchEvent(control->window(), touchScreen.get()).release(0, centre, control);
     };
     tap(BoxImage(*window, BoxId::star));
     QCOMPARE(OpenBoxes(*window), QStringList{"star"});
