@@ -16,6 +16,8 @@ play_packages=(
   qt6-tools-dev qt6-l10n-tools  # the translations: lupdate keeps them, lrelease builds them in
   qt6-translations-l10n         # Qt's own texts (--help's "Usage:") in the player's language
   culmus fonts-ipafont-mincho   # serif faces for the Hebrew and Japanese texts
+  fonts-arphic-uming fonts-wqy-microhei  # serif and sans faces for the Chinese texts
+  fonts-dejavu-core             # the face for the Arabic texts
   qt6-wayland                   # a native Wayland client on a Wayland desktop
 )
 

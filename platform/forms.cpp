@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QStyle>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <cmath>
@@ -10,6 +11,7 @@
 
 #include "accessibility.h"
 #include "announcer.h"
+#include "translations.h"
 #include "twips.h"
 
 namespace brambix {
@@ -191,8 +193,13 @@ QFont MakeFont(const FontSpec& wanted, double scale) {
   // The default face stands in for a narrower one: laid out in whole-pixel advances, the texts
   // the layouts fit to their labels still fit.
   // Set either way, so that a control never inherits its window's choice.
-  font.setHintingPreference(wanted.face == kDefaultFont.face ? QFont::PreferFullHinting
-                                                            : QFont::PreferDefaultHinting);
+  const bool sans = wanted.face == kDefaultFont.face;
+  font.setHintingPreference(sans ? QFont::PreferFullHinting : QFont::PreferDefaultHinting);
+  // The language's own faces after the layout's, which keeps every Latin letter and digit; the
+  // face it resolves to named too, as Qt looks no further once a face of the list is missing
+  // (Times New Roman, which fontconfig shows in Liberation Serif).
+  const QStringList languageFaces = LanguageFaces(sans ? FaceStyle::sans : FaceStyle::serif);
+  if (!languageFaces.isEmpty()) font.setFamilies(QStringList{font.family(), QFontInfo(font).family()} + languageFaces);
   return font;
 }
 

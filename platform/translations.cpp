@@ -20,6 +20,14 @@ const char* const kDirectionContext = "QGuiApplication";
 //: "LTR" for a language read left to right, "RTL" for one read right to left (Hebrew).
 const char* const kDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
+//: The faces, best first and separated by commas, that show this language's letters in the
+//: game's serif texts where Liberation Serif lacks them ("NanumMyeongjo" for Korean), from the
+//: packages the game recommends; "-" where it shows them all
+const char* const kSerifFaces = QT_TRANSLATE_NOOP("Fonts", "SERIF_FACES");
+//: The same for the game's sans-serif texts, where Liberation Sans lacks them ("NanumGothic"
+//: for Korean); "-" where it shows them all
+const char* const kSansFaces = QT_TRANSLATE_NOOP("Fonts", "SANS_FACES");
+
 bool IsCLocale(const QString& name) { return name == QLatin1String("C") || name == QLatin1String("POSIX"); }
 
 // "de_DE.UTF-8@euro" as the language it names, "de_DE".
@@ -74,7 +82,9 @@ Translations::Translations(const QStringList& languages) {
     }
     // The game's own go in last, so that they are looked up first.
     if (!QCoreApplication::installTranslator(&game_)) language_.clear();
+    if (!language_.isEmpty()) QLocale::setDefault(*locale);
   }
+  if (language_.isEmpty()) QLocale::setDefault(QLocale::c());
   // Only windows have a direction: the command line's help runs on a core application alone.
   const bool hasWindows = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
   if (hasWindows && !language_.isEmpty() &&
@@ -88,6 +98,16 @@ Translations::~Translations() {
   QCoreApplication::removeTranslator(&game_);
   QCoreApplication::removeTranslator(&qt_);
   if (turnedRightToLeft_) QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  QLocale::setDefault(previousDefault_);
+}
+
+QStringList LanguageFaces(FaceStyle style) {
+  const char* const source = style == FaceStyle::serif ? kSerifFaces : kSansFaces;
+  const QString faces = QCoreApplication::translate("Fonts", source);
+  if (faces == QLatin1String(source) || faces == QLatin1String("-")) return {};
+  QStringList named = faces.split(QLatin1Char(','), Qt::SkipEmptyParts);
+  for (QString& face : named) face = face.trimmed();
+  return named;
 }
 
 QStringList GameLanguages() {

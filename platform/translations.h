@@ -32,9 +32,11 @@ class Translations {
   // first language of `languages` (most wanted first: "de_DE.UTF-8", "pt-BR", "fr") that the
   // game has, walking past those it lacks. English, C or POSIX reached first, or no language the
   // game has, installs nothing. A right-to-left translation turns the application's layout
-  // direction to right to left.
+  // direction to right to left. Numbers are then written as that language's locale writes them
+  // (QLocale's default: Arabic-Indic digits in Egyptian Arabic), English's as C writes them.
   explicit Translations(const QStringList& languages = WantedLanguages(LocaleVariables::OfProcess()));
-  // Takes them out again, and the layout direction back to left to right if it was turned.
+  // Takes them out again, the layout direction back to left to right if it was turned, and
+  // the default locale back to what it was.
   ~Translations();
   Translations(const Translations&) = delete;
   Translations& operator=(const Translations&) = delete;
@@ -46,12 +48,21 @@ class Translations {
   QTranslator game_;
   QTranslator qt_;
   QString language_;
+  const QLocale previousDefault_;
   bool turnedRightToLeft_ = false;
 };
 
 // `text` of `context` in the player's language, where there is no application to install a
 // translation in yet: for what the program says when it cannot start its windows.
 QString TranslatedBeforeStart(const char* context, const char* text);
+
+// The faces that show the installed language's own letters where the layouts' faces (Liberation
+// Serif for Times New Roman, Liberation Sans) lack them, best first, as its translation names
+// them: for Korean, NanumMyeongjo in serif texts. None for English, nor for a language the
+// layouts' faces show whole. Named rather than left to fontconfig, which without the player's
+// locale may show a Japanese text's kana in a Korean face and its kanji in a Chinese one.
+enum class FaceStyle { serif, sans };
+QStringList LanguageFaces(FaceStyle style);
 
 // The languages the game is translated into, as their translations are named: "de", "pt_BR".
 QStringList GameLanguages();

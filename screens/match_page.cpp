@@ -9,7 +9,8 @@
 namespace brambix {
 namespace {
 
-QString NumberLabel(int value) { return QString::number(value); }
+// A number as the player's language writes it (Arabic-Indic digits in Arabic, say).
+QString NumberLabel(int value) { return QLocale().toString(value); }
 
 const QString kOpenedBox = QStringLiteral("nblock.bmp");
 const QString kClosedBox = QStringLiteral("block.bmp");
@@ -134,11 +135,11 @@ void MatchPage::ShowBoxName(BoxId box) {
   if (GameBoard().IsOpen(box)) {
     //: What a screen reader calls an opened box: %1 its place, 1 to 5 along the upper row, 6 to 10
     //: along the lower
-    Box(box)->setAccessibleName(tr("Box %1, open").arg(place));
+    Box(box)->setAccessibleName(tr("Box %1, open").arg(NumberLabel(place)));
   } else {
     //: What a screen reader calls a closed box: %1 its place, 1 to 5 along the upper row, 6 to 10
     //: along the lower
-    Box(box)->setAccessibleName(tr("Box %1, closed").arg(place));
+    Box(box)->setAccessibleName(tr("Box %1, closed").arg(NumberLabel(place)));
   }
 }
 
@@ -227,7 +228,7 @@ void MatchPage::TellState() {
 
 void MatchPage::TellBoxAlreadyOpen(BoxId box) {
   //: Told when a key is pressed for a box that is open already: %1 the box's place (1 to 10)
-  Announce(this, tr("Box %1 is already open.").arg(PlaceOfCell(GameBoard().CellOf(box))));
+  Announce(this, tr("Box %1 is already open.").arg(NumberLabel(PlaceOfCell(GameBoard().CellOf(box)))));
 }
 
 void MatchPage::PickBox(BoxId box) {
@@ -307,7 +308,7 @@ void MatchPage::ShowTurn() {
 }
 
 void MatchPage::TellOpening(const Opening& opening) {
-  const QString place = QString::number(PlaceOfCell(GameBoard().CellOf(opening.box)));
+  const QString place = NumberLabel(PlaceOfCell(GameBoard().CellOf(opening.box)));
   const QString first = SideName(Side::first);
   const QString second = SideName(Side::second);
   const QString firstScore = NumberLabel(Scores().Score(Side::first));

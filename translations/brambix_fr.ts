@@ -114,6 +114,19 @@ Dans «&#xa0;Un contre un&#xa0;!&#xa0;» avec deux manettes, chaque manette joue
     </message>
 </context>
 <context>
+    <name>Fonts</name>
+    <message>
+        <source>SERIF_FACES</source>
+        <extracomment>The faces, best first and separated by commas, that show this language&apos;s letters in the game&apos;s serif texts where Liberation Serif lacks them (&quot;NanumMyeongjo&quot; for Korean), from the packages the game recommends; &quot;-&quot; where it shows them all</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>SANS_FACES</source>
+        <extracomment>The same for the game&apos;s sans-serif texts, where Liberation Sans lacks them (&quot;NanumGothic&quot; for Korean); &quot;-&quot; where it shows them all</extracomment>
+        <translation>-</translation>
+    </message>
+</context>
+<context>
     <name>Frm1P</name>
     <message>
         <source>Versus CP!</source>

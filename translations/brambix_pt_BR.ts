@@ -113,6 +113,19 @@ Em “Um contra um!” com dois controles, cada controle joga pelo seu jogador.
     </message>
 </context>
 <context>
+    <name>Fonts</name>
+    <message>
+        <source>SERIF_FACES</source>
+        <extracomment>The faces, best first and separated by commas, that show this language&apos;s letters in the game&apos;s serif texts where Liberation Serif lacks them (&quot;NanumMyeongjo&quot; for Korean), from the packages the game recommends; &quot;-&quot; where it shows them all</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>SANS_FACES</source>
+        <extracomment>The same for the game&apos;s sans-serif texts, where Liberation Sans lacks them (&quot;NanumGothic&quot; for Korean); &quot;-&quot; where it shows them all</extracomment>
+        <translation>-</translation>
+    </message>
+</context>
+<context>
     <name>Frm1P</name>
     <message>
         <source>Versus CP!</source>

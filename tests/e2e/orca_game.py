@@ -155,6 +155,15 @@ class Fault(Exception):
     pass
 
 
+# A score as the game's language writes it: its digits (Arabic-Indic in Arabic) and, before a
+# minus, the mark that keeps it with its number in a right-to-left sentence.
+SCORE = r"[\u200e\u061c]?-?\d+"
+
+
+def number(text):
+    return int(text.lstrip("\u200e\u061c"))
+
+
 def one_of(texts):
     return "|".join(re.escape(text) for text in sorted(texts, key=len, reverse=True))
 
@@ -300,14 +309,14 @@ class Game:
         words = self.words
         return Sentence((words.opening, words.unscored_opening), {
             1: one_of([self.opener_names[opener] for opener in openers]), 2: str(place) if place else "10|[1-9]", 3: one_of(words.items),
-            4: re.escape(self.first), 5: r"-?\d+", 6: re.escape(self.other), 7: r"-?\d+"})
+            4: re.escape(self.first), 5: SCORE, 6: re.escape(self.other), 7: SCORE})
 
     def ending(self):
         return Sentence((self.words.ending,), {
             1: one_of(self.results), 2: re.escape(self.first), 3: r"\d+", 4: re.escape(self.other), 5: r"\d+"})
 
     def opened(self, said):
-        place, item = int(said.part(2)), said.part(3)
+        place, item = number(said.part(2)), said.part(3)
         opener = next(side for side, name in self.opener_names.items() if name == said.part(1))
         if place in self.open:
             raise Fault(f"box {place} was told opened twice")
@@ -320,7 +329,7 @@ class Game:
             self.scores[opener] += mine
             self.scores[other] += theirs
             self.turn = other
-        told = {self.first: int(said.part(5)), self.other: int(said.part(7))}
+        told = {self.first: number(said.part(5)), self.other: number(said.part(7))}
         if told != self.scores:
             raise Fault(f"after {opener}'s {item} the scores were told as {told}, the rules make them {self.scores}")
 
@@ -333,7 +342,7 @@ class Game:
             raise Fault(f"the result was told as \"{result}\" at {mine} to {theirs}, expected \"{expected}\"")
         if result != tie:
             self.totals[self.first if mine > theirs else self.other] += 1
-        told = {self.first: int(said.part(3)), self.other: int(said.part(5))}
+        told = {self.first: number(said.part(3)), self.other: number(said.part(5))}
         if told != self.totals:
             raise Fault(f"the totals were told as {told}, expected {self.totals}")
 

@@ -65,6 +65,9 @@ class TranslationsTest : public QObject {
     QTest::newRow("by its country") << QStringList{"pt-BR"} << "pt_BR";
     QTest::newRow("one the game lacks, then one it has") << QStringList{"sv-SE", "sv", "ja"} << "ja";
     QTest::newRow("a locale's name") << QStringList{"de_DE.UTF-8@euro"} << "de";
+    QTest::newRow("Chinese by its country") << QStringList{"zh_CN"} << "zh_CN";
+    QTest::newRow("Chinese by its language") << QStringList{"zh"} << "zh_CN";
+    QTest::newRow("Arabic of a country") << QStringList{"ar_MA"} << "ar";
     QTest::newRow("codes Qt does not know, then one it has") << QStringList{"xx", "csb", "pl"} << "pl";
     QTest::newRow("English first") << QStringList{"en-GB", "en", "de"} << "";
     QTest::newRow("American English") << QStringList{"en-US"} << "";
@@ -118,6 +121,26 @@ class TranslationsTest : public QObject {
     QFETCH(LocaleVariables, variables);
     QFETCH(QString, installed);
     QCOMPARE(Translations(WantedLanguages(variables)).Language(), installed);
+  }
+
+  // Numbers as the language's locale writes them, and as C writes them in English.
+  void numbersAreWrittenAsTheLanguageWritesThem_data() {
+    QTest::addColumn<QStringList>("wanted");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("English") << QStringList{"en_US"} << "-10";
+    QTest::newRow("German") << QStringList{"de"} << "-10";
+    QTest::newRow("Arabic") << QStringList{"ar"} << QString::fromUtf8("\u061c-\u0661\u0660");
+    QTest::newRow("Arabic of Morocco") << QStringList{"ar_MA"} << QString::fromUtf8("\u200e-10");
+  }
+  void numbersAreWrittenAsTheLanguageWritesThem() {
+    QFETCH(QStringList, wanted);
+    QFETCH(QString, written);
+    const QLocale before;
+    {
+      const Translations translations(wanted);
+      QCOMPARE(QLocale().toString(-10), written);
+    }
+    QCOMPARE(QLocale(), before);
   }
 
   // Qt's own texts where Debian's translations of Qt are installed, in the game's language.

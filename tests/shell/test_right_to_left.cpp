@@ -1,4 +1,4 @@
-// The game in Hebrew reads right to left: every control stands where the layout puts it,
+// The game in every language read right to left (Hebrew, Arabic) reads right to left: every control stands where the layout puts it,
 // reflected across the window's vertical centre line, and the digit keys open the boxes in
 // reading order, 1 to 5 along the upper row from the right.
 
@@ -48,9 +48,21 @@ QWidget* OpenedBy(MatchPage& window, Qt::Key key) {
 class RightToLeftTest : public QObject {
   Q_OBJECT
  private slots:
+  // Every test in each language whose translation turns the windows right to left.
+  void initTestCase_data() {
+    QTest::addColumn<QString>("language");
+    QStringList rightToLeft;
+    for (const QString& language : GameLanguages()) {
+      const Translations translations({language});
+      if (QGuiApplication::layoutDirection() == Qt::RightToLeft) rightToLeft << language;
+    }
+    QVERIFY2(rightToLeft.contains("he") && rightToLeft.contains("ar"), qPrintable(rightToLeft.join(' ')));
+    for (const QString& language : rightToLeft) QTest::newRow(qPrintable(language)) << language;
+  }
   void init() {
-    translations_ = std::make_unique<Translations>(QStringList{"he"});
-    QCOMPARE(translations_->Language(), QString("he"));
+    QFETCH_GLOBAL(QString, language);
+    translations_ = std::make_unique<Translations>(QStringList{language});
+    QCOMPARE(translations_->Language(), language);
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
   }
   void cleanup() { translations_.reset(); }
