@@ -67,6 +67,16 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
         <extracomment>%1 is the argument as given.</extracomment>
         <translation>وسيط غير متوقع «%1».</translation>
     </message>
+    <message>
+        <source>The file &apos;%2&apos; of -%1 is missing or is no plain file that can be read.</source>
+        <extracomment>%1 is the option without its dash (&quot;stylesheet&quot;), %2 the file as given</extracomment>
+        <translation>الملف «%2» الخاص بـ -%1 مفقود أو ليس ملفًا عاديًا قابلًا للقراءة.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%2&apos; of -%1 is larger than %3 KB.</source>
+        <extracomment>%1 is the option without its dash (&quot;stylesheet&quot;), %2 the file as given, %3 a number</extracomment>
+        <translation>الملف «%2» الخاص بـ -%1 أكبر من %3 ك.ب.</translation>
+    </message>
 </context>
 <context>
     <name>Fonts</name>

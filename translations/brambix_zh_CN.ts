@@ -67,6 +67,16 @@ Qt 自身的选项（-platform NAME、-display NAME、-style NAME、-reverse 等
         <extracomment>%1 is the argument as given.</extracomment>
         <translation>多余的参数“%1”。</translation>
     </message>
+    <message>
+        <source>The file &apos;%2&apos; of -%1 is missing or is no plain file that can be read.</source>
+        <extracomment>%1 is the option without its dash (&quot;stylesheet&quot;), %2 the file as given</extracomment>
+        <translation>-%1 的文件“%2”不存在，或不是可读取的普通文件。</translation>
+    </message>
+    <message>
+        <source>The file &apos;%2&apos; of -%1 is larger than %3 KB.</source>
+        <extracomment>%1 is the option without its dash (&quot;stylesheet&quot;), %2 the file as given, %3 a number</extracomment>
+        <translation>-%1 的文件“%2”大于 %3 KB。</translation>
+    </message>
 </context>
 <context>
     <name>Fonts</name>
