@@ -17,6 +17,7 @@ play_packages=(
   qt6-translations-l10n         # Qt's own texts (--help's "Usage:") in the player's language
   culmus fonts-ipafont-mincho   # serif faces for the Hebrew and Japanese texts
   fonts-arphic-uming fonts-wqy-microhei  # serif and sans faces for the Chinese texts
+  fonts-nanum                   # serif and sans faces for the Korean texts
   fonts-dejavu-core             # the face for the Arabic texts
   qt6-wayland                   # a native Wayland client on a Wayland desktop
 )

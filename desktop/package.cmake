@@ -24,9 +24,9 @@ open, the higher score wins. Play against the computer or with a friend at
 the same mouse.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
-# Qt's own texts in the player's language, and faces for the Hebrew, Japanese, Chinese and Arabic
-# texts: the game plays without them, in English or in a stand-in face. Qt's Wayland platform: without it the game
+# Qt's own texts in the player's language, and faces for the Hebrew, Japanese, Chinese, Korean and
+# Arabic texts: the game plays without them, in English or in a stand-in face. Qt's Wayland platform: without it the game
 # runs on a Wayland desktop through its X server (Xwayland).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, culmus, fonts-ipafont-mincho, fonts-arphic-uming, fonts-wqy-microhei, fonts-dejavu-core, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, culmus, fonts-ipafont-mincho, fonts-arphic-uming, fonts-wqy-microhei, fonts-nanum, fonts-dejavu-core, qt6-wayland")
 
 include(CPack)

@@ -47,7 +47,11 @@ std::optional<QLocale> LoadGameTranslation(QTranslator& game, const QStringList&
     // A code Qt does not know ("csb", "xx") reads as C: it is one more language the game lacks.
     if (locale.language() == QLocale::C) continue;
     if (locale.language() == QLocale::English) return std::nullopt;
-    if (game.load(locale, kGameFile, QStringLiteral("_"), kGameTranslations)) return locale;
+    // The translation of that very name first: Qt's search by locale tries "pt" before "pt_BR".
+    const QString exact = kGameFile + QLatin1Char('_') + QString(name).replace(QLatin1Char('-'), QLatin1Char('_'));
+    if (game.load(exact, kGameTranslations) || game.load(locale, kGameFile, QStringLiteral("_"), kGameTranslations)) {
+      return locale;
+    }
   }
   return std::nullopt;
 }

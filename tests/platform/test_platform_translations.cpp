@@ -68,6 +68,9 @@ class TranslationsTest : public QObject {
     QTest::newRow("Chinese by its country") << QStringList{"zh_CN"} << "zh_CN";
     QTest::newRow("Chinese by its language") << QStringList{"zh"} << "zh_CN";
     QTest::newRow("Arabic of a country") << QStringList{"ar_MA"} << "ar";
+    QTest::newRow("Portuguese") << QStringList{"pt"} << "pt";
+    QTest::newRow("Portuguese of Portugal") << QStringList{"pt_PT"} << "pt";
+    QTest::newRow("Brazilian Portuguese") << QStringList{"pt_BR"} << "pt_BR";
     QTest::newRow("codes Qt does not know, then one it has") << QStringList{"xx", "csb", "pl"} << "pl";
     QTest::newRow("English first") << QStringList{"en-GB", "en", "de"} << "";
     QTest::newRow("American English") << QStringList{"en-US"} << "";
