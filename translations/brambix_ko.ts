@@ -418,6 +418,16 @@ The window&apos;s title</extracomment>
         <source>no player in the module</source>
         <translation>모듈에 재생기가 없습니다</translation>
     </message>
+    <message>
+        <source>playing no sound: the sound output cannot be opened: %1</source>
+        <extracomment>Said once on the terminal when the sound output cannot be opened; %1 is SDL&apos;s own reason, in English. The game goes on silent.</extracomment>
+        <translation>소리 없음: 소리 출력을 열 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; has gone from the game&apos;s folder: playing nothing in its place</source>
+        <extracomment>Said on the terminal, once for each sound, when a sound&apos;s file has gone from the game&apos;s folder while the game runs; %1 is the file&apos;s name</extracomment>
+        <translation>소리 “%1”이(가) 게임 폴더에서 사라졌습니다: 그 자리에서는 아무것도 재생하지 않습니다</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

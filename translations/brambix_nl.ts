@@ -420,6 +420,16 @@ The window&apos;s title</extracomment>
         <source>no player in the module</source>
         <translation>geen speler in de module</translation>
     </message>
+    <message>
+        <source>playing no sound: the sound output cannot be opened: %1</source>
+        <extracomment>Said once on the terminal when the sound output cannot be opened; %1 is SDL&apos;s own reason, in English. The game goes on silent.</extracomment>
+        <translation>geen geluid: de geluidsuitvoer kan niet geopend worden: %1</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; has gone from the game&apos;s folder: playing nothing in its place</source>
+        <extracomment>Said on the terminal, once for each sound, when a sound&apos;s file has gone from the game&apos;s folder while the game runs; %1 is the file&apos;s name</extracomment>
+        <translation>het geluid “%1” is uit de map van het spel verdwenen: er klinkt niets voor in de plaats</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

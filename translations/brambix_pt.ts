@@ -421,6 +421,16 @@ The window&apos;s title</extracomment>
         <source>no player in the module</source>
         <translation>nenhum leitor no módulo</translation>
     </message>
+    <message>
+        <source>playing no sound: the sound output cannot be opened: %1</source>
+        <extracomment>Said once on the terminal when the sound output cannot be opened; %1 is SDL&apos;s own reason, in English. The game goes on silent.</extracomment>
+        <translation>sem som: não é possível abrir a saída de som: %1</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; has gone from the game&apos;s folder: playing nothing in its place</source>
+        <extracomment>Said on the terminal, once for each sound, when a sound&apos;s file has gone from the game&apos;s folder while the game runs; %1 is the file&apos;s name</extracomment>
+        <translation>o som «%1» desapareceu da pasta do jogo: não se ouve nada no seu lugar</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

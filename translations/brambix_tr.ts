@@ -421,6 +421,16 @@ The window&apos;s title</extracomment>
         <source>no player in the module</source>
         <translation>modülde oynatıcı yok</translation>
     </message>
+    <message>
+        <source>playing no sound: the sound output cannot be opened: %1</source>
+        <extracomment>Said once on the terminal when the sound output cannot be opened; %1 is SDL&apos;s own reason, in English. The game goes on silent.</extracomment>
+        <translation>ses yok: ses çıkışı açılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; has gone from the game&apos;s folder: playing nothing in its place</source>
+        <extracomment>Said on the terminal, once for each sound, when a sound&apos;s file has gone from the game&apos;s folder while the game runs; %1 is the file&apos;s name</extracomment>
+        <translation>“%1” sesi oyunun klasöründen kaybolmuş: yerine hiçbir şey çalınmayacak</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>
