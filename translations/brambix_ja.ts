@@ -695,12 +695,12 @@ The window&apos;s title</extracomment>
     <message>
         <source>-After you have selected your box, it is player 2&apos;s turn to select.  If you are playing 1 Player, the computer will select it&apos;s own box automatically.</source>
         <extracomment>273 x 41 px: three lines</extracomment>
-        <translation>・あなたが箱を選⁠ん⁠だ⁠ら、次はプ⁠レ⁠イ⁠ヤ⁠ー2の番です。1⁠人用では、コ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ーが自⁠動で自分の箱を選びます。</translation>
+        <translation>・あなたが箱を選⁠ん⁠だ⁠ら、次はプ⁠レ⁠イ⁠ヤ⁠ー2の番です。1⁠人用では、コ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ーが自⁠動で自分の箱を選⁠び⁠ま⁠す。</translation>
     </message>
     <message>
         <source>-Whomever has the most points when all the boxes are selected wins.  Click on again to play again, or reset to delete all records of your playtime (the computer will automatically delete all records when you exit.</source>
         <extracomment>273 x 57 px: four lines</extracomment>
-        <translation>・すべての箱が開いたとき、得⁠点のいちばん高い人が勝⁠ち⁠で⁠す。「もう一回？」でもう一度遊⁠べ⁠ま⁠す。「リ⁠セ⁠ッ⁠ト」で記⁠録をすべて消⁠せ⁠ま⁠す（終⁠了するときもコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ーが自⁠動で消⁠し⁠ま⁠す）。</translation>
+        <translation>・すべての箱が開いたとき、得⁠点のいちばん高い人が勝⁠ち⁠で⁠す。「もう一回？」でもう一度遊⁠べ⁠ま⁠す。「リ⁠セ⁠ッ⁠ト」で記⁠録をすべて消⁠せ⁠ま⁠す（終⁠了すると⁠き⁠もコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ーが自⁠動で消⁠し⁠ま⁠す）。</translation>
     </message>
     <message>
         <source>Next</source>
