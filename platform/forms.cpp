@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QStyle>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <cmath>
@@ -181,6 +180,10 @@ QWidget* MakeControl(const ControlSpec& control, std::string_view window, QWidge
   return widget;
 }
 
+// What fontconfig shows the layouts' Times New Roman in: Liberation Serif, of the same metrics,
+// from fonts-liberation, which the game depends on.
+const QString kSerifStandIn = QStringLiteral("Liberation Serif");
+
 }  // namespace
 
 QFont MakeFont(const FontSpec& wanted, double scale) {
@@ -195,11 +198,15 @@ QFont MakeFont(const FontSpec& wanted, double scale) {
   // Set either way, so that a control never inherits its window's choice.
   const bool sans = wanted.face == kDefaultFont.face;
   font.setHintingPreference(sans ? QFont::PreferFullHinting : QFont::PreferDefaultHinting);
-  // The language's own faces after the layout's, which keeps every Latin letter and digit; the
-  // face it resolves to named too, as Qt looks no further once a face of the list is missing
-  // (Times New Roman, which fontconfig shows in Liberation Serif).
+  // The language's own faces after the layout's, which keeps every Latin letter and digit.
   const QStringList languageFaces = LanguageFaces(sans ? FaceStyle::sans : FaceStyle::serif);
-  if (!languageFaces.isEmpty()) font.setFamilies(QStringList{font.family(), QFontInfo(font).family()} + languageFaces);
+  if (!languageFaces.isEmpty()) {
+    QStringList faces{font.family()};
+    // Given several faces, Qt follows none of fontconfig's aliases: Times New Roman's stand-in
+    // is named after it.
+    if (!sans) faces << kSerifStandIn;
+    font.setFamilies(faces + languageFaces);
+  }
   return font;
 }
 
