@@ -78,6 +78,25 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
         <extracomment>%1 is the option without its dash (&quot;stylesheet&quot;), %2 the file as given, %3 a number</extracomment>
         <translation>الملف «%2» الخاص بـ -%1 أكبر من %3 ك.ب.</translation>
     </message>
+    <message>
+        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
+  D-pad, left stick  move as the arrow keys do
+  A                  presses the box or button in focus, as Space does
+  B                  does what Escape does
+  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
+  Back (Select)      turns the sound off or on again, as M does
+In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
+</source>
+        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
+        <translation>أزرار يد التحكم (أي يد يعرفها SDL، تُوصَل أو تُفصَل في أي وقت):
+  D-pad, left stick  تتحرك كما تتحرك مفاتيح الأسهم
+  A                  يضغط الصندوق أو الزر المحدد، كما يفعل Space
+  B                  يفعل ما يفعله Escape
+  Start              يلعب مجددًا حين يظهر «مجددًا؟»، كما يفعل Ctrl+N
+  Back (Select)      يطفئ الصوت أو يعيده، كما يفعل M
+في «واحد لواحد!» بيدَي تحكم، تلعب كل يد للاعبها.
+</translation>
+    </message>
 </context>
 <context>
     <name>Fonts</name>
@@ -296,6 +315,19 @@ The window&apos;s title</extracomment>
     <message>
         <source>The Game!</source>
         <translation>اللعبة!</translation>
+    </message>
+</context>
+<context>
+    <name>GamePads</name>
+    <message>
+        <source>It is Player 1&apos;s turn.</source>
+        <extracomment>Said to the players of &quot;1 on 1!&quot; when the other player&apos;s gamepad is pressed</extracomment>
+        <translation>الدور للاعب ١.</translation>
+    </message>
+    <message>
+        <source>It is Player 2&apos;s turn.</source>
+        <extracomment>Said to the players of &quot;1 on 1!&quot; when the other player&apos;s gamepad is pressed</extracomment>
+        <translation>الدور للاعب ٢.</translation>
     </message>
 </context>
 <context>

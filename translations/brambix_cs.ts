@@ -79,6 +79,25 @@ se předávají Qt.</translation>
         <extracomment>%1 is the argument as given.</extracomment>
         <translation>Nečekaný argument „%1“.</translation>
     </message>
+    <message>
+        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
+  D-pad, left stick  move as the arrow keys do
+  A                  presses the box or button in focus, as Space does
+  B                  does what Escape does
+  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
+  Back (Select)      turns the sound off or on again, as M does
+In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
+</source>
+        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
+        <translation>Tlačítka gamepadu (každého, kterého SDL zná, kdykoli připojeného či odpojeného):
+  D-pad, left stick  pohybují jako šipky
+  A                  stiskne vybranou krabici nebo tlačítko, jako mezerník
+  B                  dělá totéž co Escape
+  Start              hraje znovu, když je vidět „Znovu?“, jako Ctrl+N
+  Back (Select)      vypne nebo znovu zapne zvuk, jako M
+Ve hře „Jeden na jednoho!“ se dvěma gamepady hraje každý za svého hráče.
+</translation>
+    </message>
 </context>
 <context>
     <name>Fonts</name>
@@ -295,6 +314,19 @@ The window&apos;s title</extracomment>
     <message>
         <source>The Game!</source>
         <translation>Hra!</translation>
+    </message>
+</context>
+<context>
+    <name>GamePads</name>
+    <message>
+        <source>It is Player 1&apos;s turn.</source>
+        <extracomment>Said to the players of &quot;1 on 1!&quot; when the other player&apos;s gamepad is pressed</extracomment>
+        <translation>Na tahu je hráč 1.</translation>
+    </message>
+    <message>
+        <source>It is Player 2&apos;s turn.</source>
+        <extracomment>Said to the players of &quot;1 on 1!&quot; when the other player&apos;s gamepad is pressed</extracomment>
+        <translation>Na tahu je hráč 2.</translation>
     </message>
 </context>
 <context>

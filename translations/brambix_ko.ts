@@ -78,6 +78,25 @@ Qt에 전달됩니다.</translation>
         <extracomment>%1 is the argument as given.</extracomment>
         <translation>예상하지 못한 인수 ‘%1’입니다.</translation>
     </message>
+    <message>
+        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
+  D-pad, left stick  move as the arrow keys do
+  A                  presses the box or button in focus, as Space does
+  B                  does what Escape does
+  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
+  Back (Select)      turns the sound off or on again, as M does
+In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
+</source>
+        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
+        <translation>게임패드 버튼(SDL이 아는 모든 패드, 언제든 꽂거나 뺄 수 있음):
+  D-pad, left stick  화살표 키처럼 움직입니다
+  A                  선택된 상자나 버튼을 누릅니다. Space와 같습니다
+  B                  Escape와 같은 일을 합니다
+  Start              “한 번 더?”가 보이면 다시 합니다. Ctrl+N과 같습니다
+  Back (Select)      소리를 끄거나 다시 켭니다. M과 같습니다
+“일대일!”에서 패드가 두 개면 각 패드가 자기 플레이어를 맡습니다.
+</translation>
+    </message>
 </context>
 <context>
     <name>Fonts</name>
@@ -294,6 +313,19 @@ The window&apos;s title</extracomment>
     <message>
         <source>The Game!</source>
         <translation>게임!</translation>
+    </message>
+</context>
+<context>
+    <name>GamePads</name>
+    <message>
+        <source>It is Player 1&apos;s turn.</source>
+        <extracomment>Said to the players of &quot;1 on 1!&quot; when the other player&apos;s gamepad is pressed</extracomment>
+        <translation>플레이어 1의 차례입니다.</translation>
+    </message>
+    <message>
+        <source>It is Player 2&apos;s turn.</source>
+        <extracomment>Said to the players of &quot;1 on 1!&quot; when the other player&apos;s gamepad is pressed</extracomment>
+        <translation>플레이어 2의 차례입니다.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,25 @@ De eigen opties van Qt (-platform NAME, -display NAME, -style NAME, -reverse,
         <extracomment>%1 is the argument as given.</extracomment>
         <translation>Onverwacht argument ‘%1’.</translation>
     </message>
+    <message>
+        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
+  D-pad, left stick  move as the arrow keys do
+  A                  presses the box or button in focus, as Space does
+  B                  does what Escape does
+  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
+  Back (Select)      turns the sound off or on again, as M does
+In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
+</source>
+        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
+        <translation>Gamepadknoppen (elke pad die SDL kent, op elk moment in of uit te pluggen):
+  D-pad, left stick  bewegen zoals de pijltoetsen
+  A                  drukt de doos of knop in die gekozen is, zoals Spatie
+  B                  doet wat Escape doet
+  Start              speelt nog eens als “Nog eens?” te zien is, zoals Ctrl+N
+  Back (Select)      zet het geluid uit of weer aan, zoals M
+Bij “Eén tegen één!” met twee pads speelt elke pad voor zijn eigen speler.
+</translation>
+    </message>
 </context>
 <context>
     <name>Fonts</name>
@@ -296,6 +315,19 @@ The window&apos;s title</extracomment>
     <message>
         <source>The Game!</source>
         <translation>Het spel!</translation>
+    </message>
+</context>
+<context>
+    <name>GamePads</name>
+    <message>
+        <source>It is Player 1&apos;s turn.</source>
+        <extracomment>Said to the players of &quot;1 on 1!&quot; when the other player&apos;s gamepad is pressed</extracomment>
+        <translation>Speler 1 is aan de beurt.</translation>
+    </message>
+    <message>
+        <source>It is Player 2&apos;s turn.</source>
+        <extracomment>Said to the players of &quot;1 on 1!&quot; when the other player&apos;s gamepad is pressed</extracomment>
+        <translation>Speler 2 is aan de beurt.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,26 @@ As opções próprias do Qt (-platform NAME, -display NAME, -style NAME, -revers
         <extracomment>%1 is the argument as given.</extracomment>
         <translation>Argumento inesperado «%1».</translation>
     </message>
+    <message>
+        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
+  D-pad, left stick  move as the arrow keys do
+  A                  presses the box or button in focus, as Space does
+  B                  does what Escape does
+  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
+  Back (Select)      turns the sound off or on again, as M does
+In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
+</source>
+        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
+        <translation>Botões do comando (qualquer comando que o SDL conheça, ligado ou desligado a
+qualquer momento):
+  D-pad, left stick  movem como as setas
+  A                  carrega na caixa ou no botão escolhido, como o Espaço
+  B                  faz o mesmo que o Escape
+  Start              volta a jogar quando aparece «Outra vez?», como Ctrl+N
+  Back (Select)      desliga ou volta a ligar o som, como M
+Em «Um contra um!» com dois comandos, cada comando joga pelo seu jogador.
+</translation>
+    </message>
 </context>
 <context>
     <name>Fonts</name>
@@ -297,6 +317,19 @@ The window&apos;s title</extracomment>
     <message>
         <source>The Game!</source>
         <translation>O Jogo!</translation>
+    </message>
+</context>
+<context>
+    <name>GamePads</name>
+    <message>
+        <source>It is Player 1&apos;s turn.</source>
+        <extracomment>Said to the players of &quot;1 on 1!&quot; when the other player&apos;s gamepad is pressed</extracomment>
+        <translation>É a vez do jogador 1.</translation>
+    </message>
+    <message>
+        <source>It is Player 2&apos;s turn.</source>
+        <extracomment>Said to the players of &quot;1 on 1!&quot; when the other player&apos;s gamepad is pressed</extracomment>
+        <translation>É a vez do jogador 2.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,25 @@ Qt&apos;nin kendi seçenekleri (-platform NAME, -display NAME, -style NAME, -rev
         <extracomment>%1 is the argument as given.</extracomment>
         <translation>Beklenmeyen argüman: “%1”.</translation>
     </message>
+    <message>
+        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
+  D-pad, left stick  move as the arrow keys do
+  A                  presses the box or button in focus, as Space does
+  B                  does what Escape does
+  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
+  Back (Select)      turns the sound off or on again, as M does
+In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
+</source>
+        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
+        <translation>Oyun kolu düğmeleri (SDL&apos;nin tanıdığı her kol, istenince takılıp çıkarılabilir):
+  D-pad, left stick  ok tuşları gibi gezinir
+  A                  seçili kutuya ya da düğmeye basar, Boşluk gibi
+  B                  Escape ne yapıyorsa onu yapar
+  Start              “Yeniden?” görünürken yeniden oynatır, Ctrl+N gibi
+  Back (Select)      sesi kapatır ya da yeniden açar, M gibi
+“Bire bir!” oyununda iki kolla her kol kendi oyuncusu için oynar.
+</translation>
+    </message>
 </context>
 <context>
     <name>Fonts</name>
@@ -297,6 +316,19 @@ The window&apos;s title</extracomment>
     <message>
         <source>The Game!</source>
         <translation>Oyun!</translation>
+    </message>
+</context>
+<context>
+    <name>GamePads</name>
+    <message>
+        <source>It is Player 1&apos;s turn.</source>
+        <extracomment>Said to the players of &quot;1 on 1!&quot; when the other player&apos;s gamepad is pressed</extracomment>
+        <translation>Sıra Oyuncu 1&apos;de.</translation>
+    </message>
+    <message>
+        <source>It is Player 2&apos;s turn.</source>
+        <extracomment>Said to the players of &quot;1 on 1!&quot; when the other player&apos;s gamepad is pressed</extracomment>
+        <translation>Sıra Oyuncu 2&apos;de.</translation>
     </message>
 </context>
 <context>

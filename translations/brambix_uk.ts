@@ -79,6 +79,26 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
         <extracomment>%1 is the argument as given.</extracomment>
         <translation>Неочікуваний аргумент «%1».</translation>
     </message>
+    <message>
+        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
+  D-pad, left stick  move as the arrow keys do
+  A                  presses the box or button in focus, as Space does
+  B                  does what Escape does
+  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
+  Back (Select)      turns the sound off or on again, as M does
+In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
+</source>
+        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
+        <translation>Кнопки геймпада (будь-якого, що знає SDL, під’єднаного чи від’єднаного
+будь-коли):
+  D-pad, left stick  рухають, як клавіші зі стрілками
+  A                  натискає вибрану коробку чи кнопку, як Пробіл
+  B                  робить те саме, що Escape
+  Start              грає ще раз, коли видно «Ще раз?», як Ctrl+N
+  Back (Select)      вимикає або знову вмикає звук, як M
+У «Один на один!» із двома геймпадами кожен геймпад грає за свого гравця.
+</translation>
+    </message>
 </context>
 <context>
     <name>Fonts</name>
@@ -297,6 +317,19 @@ The window&apos;s title</extracomment>
     <message>
         <source>The Game!</source>
         <translation>Гра!</translation>
+    </message>
+</context>
+<context>
+    <name>GamePads</name>
+    <message>
+        <source>It is Player 1&apos;s turn.</source>
+        <extracomment>Said to the players of &quot;1 on 1!&quot; when the other player&apos;s gamepad is pressed</extracomment>
+        <translation>Зараз хід гравця 1.</translation>
+    </message>
+    <message>
+        <source>It is Player 2&apos;s turn.</source>
+        <extracomment>Said to the players of &quot;1 on 1!&quot; when the other player&apos;s gamepad is pressed</extracomment>
+        <translation>Зараз хід гравця 2.</translation>
     </message>
 </context>
 <context>
