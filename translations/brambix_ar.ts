@@ -15,26 +15,6 @@ the same mouse; when all ten are open, the higher score wins.
 </translation>
     </message>
     <message>
-        <source>Keys:
-  M            turns the sound off or on again, in any window
-  F1           opens the help from the menu
-  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
-  Ctrl+Q       ends the game
-  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
-  Tab, arrows  move among a window&apos;s buttons; Space or Return presses one
-</source>
-        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
-        <translation>المفاتيح:
-  M            يطفئ الصوت أو يعيده، في أي نافذة
-  F1           يفتح المساعدة من القائمة
-  Escape       يغادر صفحة المساعدة أو شاشة المباراة؛ ويجيب «لا» عن
-               «بهذه السرعة؟»
-  Ctrl+Q       ينهي اللعبة
-  1-5, 6-9, 0  تفتح صناديق المباراة، الصف العلوي ثم السفلي، من اليمين
-  Tab, الأسهم  تتنقل بين أزرار النافذة؛ و Space أو Return يضغط الزر المحدد
-</translation>
-    </message>
-    <message>
         <source>The game reads its pictures (.bmp) and sounds (.wav) from the folder it runs in, now
   %1
 The brambix command starts it in the folder they were installed to.
@@ -95,6 +75,35 @@ In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
   Start              يلعب مجددًا حين يظهر «مجددًا؟»، كما يفعل Ctrl+N
   Back (Select)      يطفئ الصوت أو يعيده، كما يفعل M
 في «واحد لواحد!» بيدَي تحكم، تلعب كل يد للاعبها.
+</translation>
+    </message>
+    <message>
+        <source>Keys:
+  M            turns the sound off or on again, in any window
+  F1           opens the help from the menu
+  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
+  Ctrl+Q       ends the game
+  Tab          moves from a match&apos;s board of boxes along its buttons; Shift+Tab
+               moves back
+  Arrows       move to the nearest box or button that way
+  Home, End    move to the first or the last closed box of the row
+  Return       presses the button in focus or opens the box in focus; Space too
+  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
+  Ctrl+N       plays again once a game is over, as &quot;Again?&quot; does
+</source>
+        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
+        <translation>المفاتيح:
+  M            يطفئ الصوت أو يعيده، في أي نافذة
+  F1           يفتح المساعدة من القائمة
+  Escape       يغادر صفحة المساعدة أو شاشة المباراة؛ ويجيب «لا» عن
+               «بهذه السرعة؟»
+  Ctrl+Q       ينهي اللعبة
+  Tab          ينتقل من صناديق المباراة إلى أزرارها؛ و Shift+Tab يعود
+  الأسهم       تنتقل إلى أقرب صندوق أو زر في ذلك الاتجاه
+  Home, End    ينتقلان إلى أول أو آخر صندوق مغلق في الصف
+  Return       يضغط الزر المحدد أو يفتح الصندوق المحدد؛ و Space كذلك
+  1-5, 6-9, 0  تفتح صناديق المباراة، الصف العلوي ثم السفلي، من اليمين
+  Ctrl+N       يلعب مجددًا بعد انتهاء الجولة، كما يفعل «مجددًا؟»
 </translation>
     </message>
 </context>

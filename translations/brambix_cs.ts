@@ -15,27 +15,6 @@ myši; když jsou otevřené všechny, vyhrává vyšší skóre.
 </translation>
     </message>
     <message>
-        <source>Keys:
-  M            turns the sound off or on again, in any window
-  F1           opens the help from the menu
-  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
-  Ctrl+Q       ends the game
-  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
-  Tab, arrows  move among a window&apos;s buttons; Space or Return presses one
-</source>
-        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
-        <translation>Klávesy:
-  M            vypne nebo znovu zapne zvuk, v každém okně
-  F1           otevře nápovědu z nabídky
-  Escape       opustí stránku nápovědy nebo hrací obrazovku; na „Už teď?“
-               odpoví Ne
-  Ctrl+Q       ukončí hru
-  1-5, 6-9, 0  otevírají krabice ve hře, horní řadu a dolní
-  Tab, šipky   přecházejí mezi tlačítky okna; mezerník nebo Enter stiskne
-               vybrané
-</translation>
-    </message>
-    <message>
         <source>The game reads its pictures (.bmp) and sounds (.wav) from the folder it runs in, now
   %1
 The brambix command starts it in the folder they were installed to.
@@ -96,6 +75,36 @@ In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
   Start              hraje znovu, když je vidět „Znovu?“, jako Ctrl+N
   Back (Select)      vypne nebo znovu zapne zvuk, jako M
 Ve hře „Jeden na jednoho!“ se dvěma gamepady hraje každý za svého hráče.
+</translation>
+    </message>
+    <message>
+        <source>Keys:
+  M            turns the sound off or on again, in any window
+  F1           opens the help from the menu
+  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
+  Ctrl+Q       ends the game
+  Tab          moves from a match&apos;s board of boxes along its buttons; Shift+Tab
+               moves back
+  Arrows       move to the nearest box or button that way
+  Home, End    move to the first or the last closed box of the row
+  Return       presses the button in focus or opens the box in focus; Space too
+  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
+  Ctrl+N       plays again once a game is over, as &quot;Again?&quot; does
+</source>
+        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
+        <translation>Klávesy:
+  M            vypne nebo znovu zapne zvuk, v každém okně
+  F1           otevře nápovědu z nabídky
+  Escape       opustí stránku nápovědy nebo hrací obrazovku; na „Už teď?“
+               odpoví Ne
+  Ctrl+Q       ukončí hru
+  Tab          přejde z krabic hry na její tlačítka; Shift+Tab zpět
+  Šipky        přejdou na nejbližší krabici nebo tlačítko tím směrem
+  Home, End    přejdou na první nebo poslední zavřenou krabici řady
+  Return       stiskne vybrané tlačítko nebo otevře vybranou krabici; mezerník
+               také
+  1-5, 6-9, 0  otevírají krabice ve hře, horní řadu a dolní
+  Ctrl+N       po konci hry hraje znovu, jako „Znovu?“
 </translation>
     </message>
 </context>

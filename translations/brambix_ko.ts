@@ -15,26 +15,6 @@ the same mouse; when all ten are open, the higher score wins.
 </translation>
     </message>
     <message>
-        <source>Keys:
-  M            turns the sound off or on again, in any window
-  F1           opens the help from the menu
-  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
-  Ctrl+Q       ends the game
-  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
-  Tab, arrows  move among a window&apos;s buttons; Space or Return presses one
-</source>
-        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
-        <translation>키:
-  M            어느 창에서나 소리를 끄거나 다시 켭니다
-  F1           메뉴에서 도움말을 엽니다
-  Escape       도움말 페이지나 대전 화면에서 나갑니다. “벌써요?”에
-               “아니요”로 답합니다
-  Ctrl+Q       게임을 끝냅니다
-  1-5, 6-9, 0  대전의 상자를 엽니다: 위쪽 줄, 그다음 아래쪽 줄
-  Tab, 화살표  창의 버튼 사이를 옮겨 다닙니다. Space나 Return으로 누릅니다
-</translation>
-    </message>
-    <message>
         <source>The game reads its pictures (.bmp) and sounds (.wav) from the folder it runs in, now
   %1
 The brambix command starts it in the folder they were installed to.
@@ -95,6 +75,35 @@ In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
   Start              “한 번 더?”가 보이면 다시 합니다. Ctrl+N과 같습니다
   Back (Select)      소리를 끄거나 다시 켭니다. M과 같습니다
 “일대일!”에서 패드가 두 개면 각 패드가 자기 플레이어를 맡습니다.
+</translation>
+    </message>
+    <message>
+        <source>Keys:
+  M            turns the sound off or on again, in any window
+  F1           opens the help from the menu
+  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
+  Ctrl+Q       ends the game
+  Tab          moves from a match&apos;s board of boxes along its buttons; Shift+Tab
+               moves back
+  Arrows       move to the nearest box or button that way
+  Home, End    move to the first or the last closed box of the row
+  Return       presses the button in focus or opens the box in focus; Space too
+  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
+  Ctrl+N       plays again once a game is over, as &quot;Again?&quot; does
+</source>
+        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
+        <translation>키:
+  M            어느 창에서나 소리를 끄거나 다시 켭니다
+  F1           메뉴에서 도움말을 엽니다
+  Escape       도움말 페이지나 대전 화면에서 나갑니다. “벌써요?”에
+               “아니요”로 답합니다
+  Ctrl+Q       게임을 끝냅니다
+  Tab          대전의 상자 판에서 버튼으로 옮겨 갑니다. Shift+Tab은 뒤로
+  화살표       그쪽에서 가장 가까운 상자나 버튼으로 옮겨 갑니다
+  Home, End    그 줄의 첫 번째나 마지막 닫힌 상자로 옮겨 갑니다
+  Return       선택된 버튼을 누르거나 선택된 상자를 엽니다. Space도 같습니다
+  1-5, 6-9, 0  대전의 상자를 엽니다: 위쪽 줄, 그다음 아래쪽 줄
+  Ctrl+N       게임이 끝나면 다시 합니다. “한 번 더?”와 같습니다
 </translation>
     </message>
 </context>

@@ -16,26 +16,6 @@ hoogste score.
 </translation>
     </message>
     <message>
-        <source>Keys:
-  M            turns the sound off or on again, in any window
-  F1           opens the help from the menu
-  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
-  Ctrl+Q       ends the game
-  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
-  Tab, arrows  move among a window&apos;s buttons; Space or Return presses one
-</source>
-        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
-        <translation>Toetsen:
-  M            zet het geluid uit of weer aan, in elk venster
-  F1           opent de hulp vanuit het menu
-  Escape       verlaat een hulppagina of een speelscherm; zegt Nee op “Nu al?”
-  Ctrl+Q       sluit het spel af
-  1-5, 6-9, 0  openen de dozen van een spel, de bovenste rij en de onderste
-  Tab, pijlen  gaan langs de knoppen van een venster; Spatie of Enter drukt er
-               een in
-</translation>
-    </message>
-    <message>
         <source>The game reads its pictures (.bmp) and sounds (.wav) from the folder it runs in, now
   %1
 The brambix command starts it in the folder they were installed to.
@@ -97,6 +77,35 @@ In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
   Start              speelt nog eens als “Nog eens?” te zien is, zoals Ctrl+N
   Back (Select)      zet het geluid uit of weer aan, zoals M
 Bij “Eén tegen één!” met twee pads speelt elke pad voor zijn eigen speler.
+</translation>
+    </message>
+    <message>
+        <source>Keys:
+  M            turns the sound off or on again, in any window
+  F1           opens the help from the menu
+  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
+  Ctrl+Q       ends the game
+  Tab          moves from a match&apos;s board of boxes along its buttons; Shift+Tab
+               moves back
+  Arrows       move to the nearest box or button that way
+  Home, End    move to the first or the last closed box of the row
+  Return       presses the button in focus or opens the box in focus; Space too
+  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
+  Ctrl+N       plays again once a game is over, as &quot;Again?&quot; does
+</source>
+        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
+        <translation>Toetsen:
+  M            zet het geluid uit of weer aan, in elk venster
+  F1           opent de hulp vanuit het menu
+  Escape       verlaat een hulppagina of een speelscherm; zegt Nee op “Nu al?”
+  Ctrl+Q       sluit het spel af
+  Tab          gaat van het dozenbord van een spel naar de knoppen; Shift+Tab
+               gaat terug
+  Pijlen       gaan naar de dichtstbijzijnde doos of knop in die richting
+  Home, End    gaan naar de eerste of de laatste dichte doos van de rij
+  Return       drukt de gekozen knop in of opent de gekozen doos; Spatie ook
+  1-5, 6-9, 0  openen de dozen van een spel, de bovenste rij en de onderste
+  Ctrl+N       speelt nog eens als een spel voorbij is, zoals “Nog eens?”
 </translation>
     </message>
 </context>

@@ -16,27 +16,6 @@ mais alta.
 </translation>
     </message>
     <message>
-        <source>Keys:
-  M            turns the sound off or on again, in any window
-  F1           opens the help from the menu
-  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
-  Ctrl+Q       ends the game
-  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
-  Tab, arrows  move among a window&apos;s buttons; Space or Return presses one
-</source>
-        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
-        <translation>Teclas:
-  M            desliga ou volta a ligar o som, em qualquer janela
-  F1           abre a ajuda a partir do menu
-  Escape       sai de uma página de ajuda ou de um ecrã de jogo; responde Não a
-               «Já?»
-  Ctrl+Q       termina o jogo
-  1-5, 6-9, 0  abrem as caixas de um jogo, a fila de cima e a de baixo
-  Tab, setas   passam pelos botões de uma janela; Espaço ou Enter carrega no
-               escolhido
-</translation>
-    </message>
-    <message>
         <source>The game reads its pictures (.bmp) and sounds (.wav) from the folder it runs in, now
   %1
 The brambix command starts it in the folder they were installed to.
@@ -98,6 +77,37 @@ qualquer momento):
   Start              volta a jogar quando aparece «Outra vez?», como Ctrl+N
   Back (Select)      desliga ou volta a ligar o som, como M
 Em «Um contra um!» com dois comandos, cada comando joga pelo seu jogador.
+</translation>
+    </message>
+    <message>
+        <source>Keys:
+  M            turns the sound off or on again, in any window
+  F1           opens the help from the menu
+  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
+  Ctrl+Q       ends the game
+  Tab          moves from a match&apos;s board of boxes along its buttons; Shift+Tab
+               moves back
+  Arrows       move to the nearest box or button that way
+  Home, End    move to the first or the last closed box of the row
+  Return       presses the button in focus or opens the box in focus; Space too
+  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
+  Ctrl+N       plays again once a game is over, as &quot;Again?&quot; does
+</source>
+        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
+        <translation>Teclas:
+  M            desliga ou volta a ligar o som, em qualquer janela
+  F1           abre a ajuda a partir do menu
+  Escape       sai de uma página de ajuda ou de um ecrã de jogo; responde Não a
+               «Já?»
+  Ctrl+Q       termina o jogo
+  Tab          passa das caixas de um jogo para os seus botões; Shift+Tab volta
+               atrás
+  Setas        vão para a caixa ou o botão mais próximo nesse sentido
+  Home, End    vão para a primeira ou a última caixa fechada da fila
+  Return       carrega no botão escolhido ou abre a caixa escolhida; o Espaço
+               também
+  1-5, 6-9, 0  abrem as caixas de um jogo, a fila de cima e a de baixo
+  Ctrl+N       volta a jogar quando um jogo acaba, como «Outra vez?»
 </translation>
     </message>
 </context>

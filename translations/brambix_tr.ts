@@ -16,27 +16,6 @@ kazanır.
 </translation>
     </message>
     <message>
-        <source>Keys:
-  M            turns the sound off or on again, in any window
-  F1           opens the help from the menu
-  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
-  Ctrl+Q       ends the game
-  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
-  Tab, arrows  move among a window&apos;s buttons; Space or Return presses one
-</source>
-        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
-        <translation>Tuşlar:
-  M            her pencerede sesi kapatır ya da yeniden açar
-  F1           menüden yardımı açar
-  Escape       yardım sayfasından ya da oyun ekranından çıkar; “Bu kadar
-               çabuk mu?” sorusuna Hayır der
-  Ctrl+Q       oyunu kapatır
-  1-5, 6-9, 0  oyundaki kutuları açar: önce üst sıra, sonra alt sıra
-  Tab, oklar   pencerenin düğmeleri arasında gezinir; Boşluk ya da Enter
-               seçili düğmeye basar
-</translation>
-    </message>
-    <message>
         <source>The game reads its pictures (.bmp) and sounds (.wav) from the folder it runs in, now
   %1
 The brambix command starts it in the folder they were installed to.
@@ -97,6 +76,35 @@ In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
   Start              “Yeniden?” görünürken yeniden oynatır, Ctrl+N gibi
   Back (Select)      sesi kapatır ya da yeniden açar, M gibi
 “Bire bir!” oyununda iki kolla her kol kendi oyuncusu için oynar.
+</translation>
+    </message>
+    <message>
+        <source>Keys:
+  M            turns the sound off or on again, in any window
+  F1           opens the help from the menu
+  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
+  Ctrl+Q       ends the game
+  Tab          moves from a match&apos;s board of boxes along its buttons; Shift+Tab
+               moves back
+  Arrows       move to the nearest box or button that way
+  Home, End    move to the first or the last closed box of the row
+  Return       presses the button in focus or opens the box in focus; Space too
+  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
+  Ctrl+N       plays again once a game is over, as &quot;Again?&quot; does
+</source>
+        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
+        <translation>Tuşlar:
+  M            her pencerede sesi kapatır ya da yeniden açar
+  F1           menüden yardımı açar
+  Escape       yardım sayfasından ya da oyun ekranından çıkar; “Bu kadar
+               çabuk mu?” sorusuna Hayır der
+  Ctrl+Q       oyunu kapatır
+  Tab          oyunun kutularından düğmelerine geçer; Shift+Tab geri gider
+  Oklar        o yöndeki en yakın kutuya ya da düğmeye gider
+  Home, End    sıranın ilk ya da son kapalı kutusuna gider
+  Return       seçili düğmeye basar ya da seçili kutuyu açar; Boşluk da öyle
+  1-5, 6-9, 0  oyundaki kutuları açar: önce üst sıra, sonra alt sıra
+  Ctrl+N       oyun bitince yeniden oynatır, “Yeniden?” gibi
 </translation>
     </message>
 </context>

@@ -15,27 +15,6 @@ the same mouse; when all ten are open, the higher score wins.
 </translation>
     </message>
     <message>
-        <source>Keys:
-  M            turns the sound off or on again, in any window
-  F1           opens the help from the menu
-  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
-  Ctrl+Q       ends the game
-  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
-  Tab, arrows  move among a window&apos;s buttons; Space or Return presses one
-</source>
-        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
-        <translation>Клавіші:
-  M            вимикає або знову вмикає звук у будь-якому вікні
-  F1           відкриває довідку з меню
-  Escape       закриває сторінку довідки або ігрове поле; відповідає «Ні» на
-               «Уже йдете?»
-  Ctrl+Q       завершує гру
-  1-5, 6-9, 0  відкривають коробки в грі: верхній ряд і нижній
-  Tab, стрілки переходять між кнопками вікна; Пробіл або Enter натискає
-               вибрану
-</translation>
-    </message>
-    <message>
         <source>The game reads its pictures (.bmp) and sounds (.wav) from the folder it runs in, now
   %1
 The brambix command starts it in the folder they were installed to.
@@ -97,6 +76,36 @@ In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
   Start              грає ще раз, коли видно «Ще раз?», як Ctrl+N
   Back (Select)      вимикає або знову вмикає звук, як M
 У «Один на один!» із двома геймпадами кожен геймпад грає за свого гравця.
+</translation>
+    </message>
+    <message>
+        <source>Keys:
+  M            turns the sound off or on again, in any window
+  F1           opens the help from the menu
+  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
+  Ctrl+Q       ends the game
+  Tab          moves from a match&apos;s board of boxes along its buttons; Shift+Tab
+               moves back
+  Arrows       move to the nearest box or button that way
+  Home, End    move to the first or the last closed box of the row
+  Return       presses the button in focus or opens the box in focus; Space too
+  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
+  Ctrl+N       plays again once a game is over, as &quot;Again?&quot; does
+</source>
+        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
+        <translation>Клавіші:
+  M            вимикає або знову вмикає звук у будь-якому вікні
+  F1           відкриває довідку з меню
+  Escape       закриває сторінку довідки або ігрове поле; відповідає «Ні» на
+               «Уже йдете?»
+  Ctrl+Q       завершує гру
+  Tab          переходить від коробок гри до її кнопок; Shift+Tab — назад
+  Стрілки      переходять до найближчої коробки чи кнопки в тому напрямку
+  Home, End    переходять до першої чи останньої закритої коробки ряду
+  Return       натискає вибрану кнопку або відкриває вибрану коробку; Пробіл
+               так само
+  1-5, 6-9, 0  відкривають коробки в грі: верхній ряд і нижній
+  Ctrl+N       грає ще раз після кінця гри, як «Ще раз?»
 </translation>
     </message>
 </context>

@@ -15,25 +15,6 @@ the same mouse; when all ten are open, the higher score wins.
 </translation>
     </message>
     <message>
-        <source>Keys:
-  M            turns the sound off or on again, in any window
-  F1           opens the help from the menu
-  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
-  Ctrl+Q       ends the game
-  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
-  Tab, arrows  move among a window&apos;s buttons; Space or Return presses one
-</source>
-        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
-        <translation>按键：
-  M            在任何窗口中关闭或重新打开声音
-  F1           在菜单中打开帮助
-  Escape       离开帮助页或对局画面；对“这么快？”回答“否”
-  Ctrl+Q       退出游戏
-  1-5, 6-9, 0  打开对局中的盒子：先上排，后下排
-  Tab, 方向键  在窗口的按钮之间移动；Space 或 Return 按下当前按钮
-</translation>
-    </message>
-    <message>
         <source>The game reads its pictures (.bmp) and sounds (.wav) from the folder it runs in, now
   %1
 The brambix command starts it in the folder they were installed to.
@@ -94,6 +75,34 @@ In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
   Start              显示“再来？”时再玩一局，与 Ctrl+N 相同
   Back (Select)      关闭或重新打开声音，与 M 相同
 在“一对一！”中使用两个手柄时，每个手柄操作各自的玩家。
+</translation>
+    </message>
+    <message>
+        <source>Keys:
+  M            turns the sound off or on again, in any window
+  F1           opens the help from the menu
+  Escape       leaves a help page or a match screen; answers No to &quot;So soon?&quot;
+  Ctrl+Q       ends the game
+  Tab          moves from a match&apos;s board of boxes along its buttons; Shift+Tab
+               moves back
+  Arrows       move to the nearest box or button that way
+  Home, End    move to the first or the last closed box of the row
+  Return       presses the button in focus or opens the box in focus; Space too
+  1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
+  Ctrl+N       plays again once a game is over, as &quot;Again?&quot; does
+</source>
+        <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
+        <translation>按键：
+  M            在任何窗口中关闭或重新打开声音
+  F1           在菜单中打开帮助
+  Escape       离开帮助页或对局画面；对“这么快？”回答“否”
+  Ctrl+Q       退出游戏
+  Tab          从对局的盒子区移到各个按钮；Shift+Tab 往回移
+  方向键       移到该方向上最近的盒子或按钮
+  Home, End    移到本排第一个或最后一个未打开的盒子
+  Return       按下当前按钮或打开当前盒子；Space 也一样
+  1-5, 6-9, 0  打开对局中的盒子：先上排，后下排
+  Ctrl+N       一局结束后再玩一局，与“再来？”相同
 </translation>
     </message>
 </context>
