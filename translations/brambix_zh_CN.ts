@@ -90,6 +90,7 @@ In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
   Return       presses the button in focus or opens the box in focus; Space too
   1-5, 6-9, 0  open the boxes of a match, the upper row and the lower one
   Ctrl+N       plays again once a game is over, as &quot;Again?&quot; does
+  S            says the scores, totals, turn and closed boxes of a match
 </source>
         <extracomment>--help&apos;s keys. The key names stay as they are; the descriptions start in the 16th column.</extracomment>
         <translation>按键：
@@ -103,6 +104,7 @@ In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
   Return       按下当前按钮或打开当前盒子；Space 也一样
   1-5, 6-9, 0  打开对局中的盒子：先上排，后下排
   Ctrl+N       一局结束后再玩一局，与“再来？”相同
+  S            说出对局的得分、胜局、轮到谁以及未打开的盒子
 </translation>
     </message>
 </context>
@@ -579,6 +581,46 @@ The window&apos;s title</extracomment>
         <source>%1 Totals: %2: %3, %4: %5.</source>
         <extracomment>Told as a game ends: %1 the result as the screen shows it, then the games won since the last Reset: %2 Player 1&apos;s name and %3 total, %4 the other side&apos;s name and %5 total, each name kept apart from its number</extracomment>
         <translation>%1 胜局：%2：%3 局，%4：%5 局。</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the places in a list of boxes before its last: %1 the list so far, %2 the next place (&quot;2, 5&quot; in &quot;Boxes 2, 5 and 9 are closed.&quot;)</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins the last place to a list of boxes: %1 the list so far, %2 the last place (&quot;2, 5 and 9&quot; in &quot;Boxes 2, 5 and 9 are closed.&quot;)</extracomment>
+        <translation>%1和%2</translation>
+    </message>
+    <message>
+        <source>Scores: %1: %2, %3: %4. Totals: %1: %5, %3: %6.</source>
+        <extracomment>Told by the state key: %1 Player 1&apos;s name and %2 score, %3 the other side&apos;s name and %4 score, then the games won since the last Reset: %5 Player 1&apos;s and %6 the other side&apos;s; each name kept apart from its number</extracomment>
+        <translation>得分：%1：%2 分，%3：%4 分。胜局：%1：%5 局，%3：%6 局。</translation>
+    </message>
+    <message>
+        <source>All boxes are open.</source>
+        <extracomment>Told by the state key once every box is open</extracomment>
+        <translation>所有盒子都已打开。</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <extracomment>Told after an opening in &quot;1 on 1!&quot; and by the state key: %1 the side whose turn it is now</extracomment>
+        <translation>轮到%1。</translation>
+    </message>
+    <message>
+        <source>Box %1 is closed.</source>
+        <extracomment>Told by the state key while one box is closed: %1 its place (1 to 10)</extracomment>
+        <translation>盒子 %1 未打开。</translation>
+    </message>
+    <message>
+        <source>Boxes %1 are closed.</source>
+        <extracomment>Told by the state key while several boxes are closed: %1 their places, as &quot;2, 5 and 9&quot;</extracomment>
+        <translation>盒子 %1 未打开。</translation>
+    </message>
+    <message>
+        <source>%1 opened box %2: %3. %4: %5, %6: %7.</source>
+        <extracomment>Told when the player comes back to a page on which the computer opened a box meanwhile: %1 the side that opened it, %2 the box&apos;s place (1 to 10), %3 the item found, then the scores now: %4 Player 1&apos;s name and %5 score, %6 the other side&apos;s name and %7 score, each name kept apart from its number</extracomment>
+        <translation>%1打开了盒子 %2：%3。%4：%5 分，%6：%7 分。</translation>
     </message>
 </context>
 <context>
