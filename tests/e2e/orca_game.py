@@ -410,11 +410,10 @@ def ask_state(speech, game):
     """The state key: the scores and totals told as the rules make them."""
     since = speech.mark()
     key("s")
-    number = r"-?\d+"
     (said,) = speech.wait_for("the state key's sentence", since, SOON, Sentence((game.words.state,), {
-        1: re.escape(game.first), 2: number, 3: re.escape(game.other), 4: number, 5: number, 6: number}))
-    told = ({game.first: int(said.found.part(2)), game.other: int(said.found.part(4))},
-            {game.first: int(said.found.part(5)), game.other: int(said.found.part(6))})
+        1: re.escape(game.first), 2: SCORE, 3: re.escape(game.other), 4: SCORE, 5: SCORE, 6: SCORE}))
+    told = ({game.first: number(said.found.part(2)), game.other: number(said.found.part(4))},
+            {game.first: number(said.found.part(5)), game.other: number(said.found.part(6))})
     if told != (game.scores, game.totals):
         raise Fault(f"the state key told {told}, the rules make it {(game.scores, game.totals)}")
     log(f"the state key told: {said.found.text}")
