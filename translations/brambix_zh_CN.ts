@@ -635,6 +635,14 @@ The window&apos;s title</extracomment>
     </message>
 </context>
 <context>
+    <name>brambix::Page</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader reads of a label that tells of something pictured beside it: %1 that thing (&quot;Star&quot;), %2 the label&apos;s text (&quot;-Worth 5 points.&quot;)</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
     <name>frmcredits</name>
     <message>
         <source>A big thank-you to everyone who opened a box with us. To our families, who put up with the beeps, the bams and the endless cries of &quot;one more game!&quot; long after bedtime. To our friends at school, who tested every early version, found the skull too often and never once gave up on the star. To the teachers who showed us that a program is just a list of small ideas written down in the right order. To the goombas, who asked for nothing, gave nothing and still turned up in every game. To the computer, for playing fair even when it lost five games in a row. And most of all to you, the player, for reading the instructions, for clicking the boxes, and for staying to the very end. We hope you had as much fun playing as we had making it. Come back soon, and may the POW always be on your side!</source>
@@ -765,6 +773,41 @@ The window&apos;s title</extracomment>
     <message>
         <source>Items</source>
         <translation>物品</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <extracomment>The item the label tells of, as a screen reader names it before the label&apos;s text</extracomment>
+        <translation>星星</translation>
+    </message>
+    <message>
+        <source>POW</source>
+        <extracomment>The item the label tells of, as a screen reader names it before the label&apos;s text</extracomment>
+        <translation>POW</translation>
+    </message>
+    <message>
+        <source>Smile</source>
+        <extracomment>The item the label tells of, as a screen reader names it before the label&apos;s text</extracomment>
+        <translation>笑脸</translation>
+    </message>
+    <message>
+        <source>Eye</source>
+        <extracomment>The item the label tells of, as a screen reader names it before the label&apos;s text</extracomment>
+        <translation>眼睛</translation>
+    </message>
+    <message>
+        <source>Skull</source>
+        <extracomment>The item the label tells of, as a screen reader names it before the label&apos;s text</extracomment>
+        <translation>骷髅</translation>
+    </message>
+    <message>
+        <source>Closed box</source>
+        <extracomment>The item the label tells of, as a screen reader names it before the label&apos;s text</extracomment>
+        <translation>关着的盒子</translation>
+    </message>
+    <message>
+        <source>Goomba</source>
+        <extracomment>The item the label tells of, as a screen reader names it before the label&apos;s text</extracomment>
+        <translation>栗宝宝</translation>
     </message>
 </context>
 <context>
