@@ -193,6 +193,19 @@ start_game() {
   log "game started, pid $GAME_PID"
 }
 
+# full_leak_stacks: built with the sanitizers, a full unwinding of every allocation of the game
+# (added to GAME_ENV), so that a leak made inside a library built without frame pointers (Qt's
+# own, libwayland-client, Mesa) is traced up to the Qt frames that lsan.supp names: the quick
+# unwinding stops in such a library, and its short stack matches no line. Slow, so only for the
+# tests whose game leaves such leaks. And no list of the suppressions used, which would read as
+# something the game printed.
+full_leak_stacks() {
+  if [[ -n ${ASAN_OPTIONS:-} ]]; then
+    GAME_ENV+=("ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0:malloc_context_size=20"
+               "LSAN_OPTIONS=${LSAN_OPTIONS:-}:print_suppressions=0")
+  fi
+}
+
 # From start to the main menu, past the two splash windows of two seconds each.
 reach_menu() {
   start_game

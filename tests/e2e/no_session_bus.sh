@@ -27,6 +27,8 @@ mkdir -p "$HOME_DIR"
 
 # The game as a bare X display starts it; closed by its frame from its first window.
 GAME_ENV=(-u DBUS_SESSION_BUS_ADDRESS HOME="$HOME_DIR")
+# The game ends moments after it started, before QtDBus's own thread has always wound down.
+full_leak_stacks
 run_without_session_bus() {
   start_game
   wait_for_window "Inc." 5

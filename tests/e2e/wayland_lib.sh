@@ -25,13 +25,7 @@ wayland_begin() {
   # Qt's bridge to the accessibility bus, on without a desktop that asks for it.
   # shellcheck disable=SC2034  # start_game (e2e_lib.sh) takes it
   GAME_ENV=(QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
-  # Built with the sanitizers: a full unwinding of every allocation, through the Wayland and Mesa
-  # libraries, which have no frame pointers, as deep as Qt's frames that lsan.supp names; and no
-  # list of the suppressions used, which would read as something the game printed.
-  if [[ -n ${ASAN_OPTIONS:-} ]]; then
-    GAME_ENV+=("ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0:malloc_context_size=20"
-               "LSAN_OPTIONS=${LSAN_OPTIONS:-}:print_suppressions=0")
-  fi
+  full_leak_stacks
 }
 
 # The compositor's settings are its defaults, never those of a desktop of this machine's user, but
