@@ -502,11 +502,32 @@ def main():
         log(f"a new game after \"{words.again}\": box 1 told opened with fresh scores")
 
 
+def shown_to_reader():
+    """The game's screens as the accessibility bus has them now, with their states, so that a
+    failure tells a screen the game never showed or told active from one Orca did not speak."""
+    import pyatspi  # only on failure: the driver itself listens to Orca, not to the bus
+    desktop = pyatspi.Registry.getDesktop(0)
+    app = next((app for app in desktop if app is not None and app.name == "net.brambix.Game"), None)
+    if app is None:
+        return "the game is not on the accessibility bus"
+    screens = []
+    for window in app:
+        for screen in window or ():
+            if screen is not None and screen.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG):
+                states = [pyatspi.stateToString(state) for state in screen.getState().getStates()]
+                screens.append(f"\"{screen.name}\" ({', '.join(states)})")
+    return "; ".join(screens) or "no screens"
+
+
 if __name__ == "__main__":
     try:
         main()
     except Fault as fault:
         log(f"FAIL: {fault}")
+        try:
+            log(f"the game's screens on the accessibility bus: {shown_to_reader()}")
+        except Exception as error:  # noqa: BLE001 - a report of the failure, never a second one
+            log(f"the game's screens could not be read from the accessibility bus: {error}")
         sys.exit(1)
     except subprocess.CalledProcessError as error:
         log(f"FAIL: {error}")
