@@ -89,7 +89,7 @@ QString Description() {
       "CommandLine",
       "Gamepad buttons (any pad SDL knows, plugged in or out at any time):\n"
       "  D-pad, left stick  move as the arrow keys do\n"
-      "  A                  presses the box or button in focus, as Space does\n"
+      "  A                  presses the box or button in focus, as Return does\n"
       "  B                  does what Escape does\n"
       "  Start              plays again when \"Again?\" is shown, as Ctrl+N does\n"
       "  Back (Select)      turns the sound off or on again, as M does\n"

@@ -60,25 +60,6 @@ Die Optionen von Qt selbst (-platform NAME, -display NAME, -style NAME,
         <translation>Die Datei „%2“ zu -%1 ist größer als %3 KB.</translation>
     </message>
     <message>
-        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
-  D-pad, left stick  move as the arrow keys do
-  A                  presses the box or button in focus, as Space does
-  B                  does what Escape does
-  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
-  Back (Select)      turns the sound off or on again, as M does
-In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
-</source>
-        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
-        <translation>Gamepad-Tasten (jedes Gamepad, das SDL kennt, jederzeit ein- oder aussteckbar):
-  D-pad, left stick  bewegen wie die Pfeiltasten
-  A                  drückt die Kiste oder den Knopf im Fokus, wie die Leertaste
-  B                  tut, was Escape tut
-  Start              spielt nochmal, wenn „Nochmal?“ zu sehen ist, wie Ctrl+N
-  Back (Select)      schaltet den Ton aus oder wieder an, wie M
-Bei „1 gegen 1!“ mit zwei Gamepads spielt jedes Gamepad für seinen Spieler.
-</translation>
-    </message>
-    <message>
         <source>Keys:
   M            turns the sound off or on again, in any window
   F1           opens the help from the menu
@@ -111,6 +92,25 @@ Bei „1 gegen 1!“ mit zwei Gamepads spielt jedes Gamepad für seinen Spieler.
                Reihe
   Ctrl+N       spielt nach dem Ende eines Spiels noch einmal, wie „Nochmal?“
   S            sagt Punkte, Siege, wer am Zug ist und die geschlossenen Kisten
+</translation>
+    </message>
+    <message>
+        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
+  D-pad, left stick  move as the arrow keys do
+  A                  presses the box or button in focus, as Return does
+  B                  does what Escape does
+  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
+  Back (Select)      turns the sound off or on again, as M does
+In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
+</source>
+        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
+        <translation>Gamepad-Tasten (jedes Gamepad, das SDL kennt, jederzeit ein- oder aussteckbar):
+  D-pad, left stick  bewegen wie die Pfeiltasten
+  A                  drückt die Kiste oder den Knopf im Fokus, wie Return
+  B                  tut, was Escape tut
+  Start              spielt nochmal, wenn „Nochmal?“ zu sehen ist, wie Ctrl+N
+  Back (Select)      schaltet den Ton aus oder wieder an, wie M
+Bei „1 gegen 1!“ mit zwei Gamepads spielt jedes Gamepad für seinen Spieler.
 </translation>
     </message>
 </context>

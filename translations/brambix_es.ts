@@ -60,26 +60,6 @@ Las opciones propias de Qt (-platform NOMBRE, -display NOMBRE, -style NOMBRE,
         <translation>El archivo «%2» de -%1 ocupa más de %3 KB.</translation>
     </message>
     <message>
-        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
-  D-pad, left stick  move as the arrow keys do
-  A                  presses the box or button in focus, as Space does
-  B                  does what Escape does
-  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
-  Back (Select)      turns the sound off or on again, as M does
-In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
-</source>
-        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
-        <translation>Botones del mando (cualquier mando que SDL conozca, conectado o no en cualquier
-momento):
-  D-pad, left stick  mueven como las flechas
-  A                  pulsa la caja o el botón con el foco, como Espacio
-  B                  hace lo mismo que Escape
-  Start              juega otra vez cuando se ve «¿Otra vez?», como Ctrl+N
-  Back (Select)      quita o vuelve a poner el sonido, como M
-En «¡Uno contra uno!» con dos mandos, cada mando juega por su jugador.
-</translation>
-    </message>
-    <message>
         <source>Keys:
   M            turns the sound off or on again, in any window
   F1           opens the help from the menu
@@ -109,6 +89,26 @@ En «¡Uno contra uno!» con dos mandos, cada mando juega por su jugador.
   1-5, 6-9, 0  abren las cajas de una partida, la fila de arriba y la de abajo
   Ctrl+N       vuelve a jugar cuando la partida ha terminado, como «¿Otra vez?»
   S            dice puntos, victorias, turno y cajas cerradas de la partida
+</translation>
+    </message>
+    <message>
+        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
+  D-pad, left stick  move as the arrow keys do
+  A                  presses the box or button in focus, as Return does
+  B                  does what Escape does
+  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
+  Back (Select)      turns the sound off or on again, as M does
+In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
+</source>
+        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
+        <translation>Botones del mando (cualquier mando que SDL conozca, conectado o no en cualquier
+momento):
+  D-pad, left stick  mueven como las flechas
+  A                  pulsa la caja o el botón con el foco, como Return
+  B                  hace lo mismo que Escape
+  Start              juega otra vez cuando se ve «¿Otra vez?», como Ctrl+N
+  Back (Select)      quita o vuelve a poner el sonido, como M
+En «¡Uno contra uno!» con dos mandos, cada mando juega por su jugador.
 </translation>
     </message>
 </context>

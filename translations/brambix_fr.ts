@@ -60,26 +60,6 @@ Les options propres à Qt (-platform NOM, -display NOM, -style NOM, -reverse,
         <translation>Le fichier «&#xa0;%2&#xa0;» de -%1 dépasse %3&#xa0;Ko.</translation>
     </message>
     <message>
-        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
-  D-pad, left stick  move as the arrow keys do
-  A                  presses the box or button in focus, as Space does
-  B                  does what Escape does
-  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
-  Back (Select)      turns the sound off or on again, as M does
-In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
-</source>
-        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
-        <translation>Boutons de la manette (toute manette que SDL connaît, branchée ou débranchée à
-tout moment)&#xa0;:
-  D-pad, left stick  déplacent comme les flèches
-  A                  appuie sur la boîte ou le bouton au focus, comme Espace
-  B                  fait ce que fait Escape
-  Start              rejoue quand «&#xa0;Rejouer&#xa0;?&#xa0;» est affiché, comme Ctrl+N
-  Back (Select)      coupe ou remet le son, comme M
-Dans «&#xa0;Un contre un&#xa0;!&#xa0;» avec deux manettes, chaque manette joue pour son joueur.
-</translation>
-    </message>
-    <message>
         <source>Keys:
   M            turns the sound off or on again, in any window
   F1           opens the help from the menu
@@ -110,6 +90,26 @@ Dans «&#xa0;Un contre un&#xa0;!&#xa0;» avec deux manettes, chaque manette joue
                bas
   Ctrl+N       rejoue une fois la partie finie, comme «&#xa0;Rejouer&#xa0;?&#xa0;»
   S            dit les points, les victoires, le tour et les boîtes fermées
+</translation>
+    </message>
+    <message>
+        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
+  D-pad, left stick  move as the arrow keys do
+  A                  presses the box or button in focus, as Return does
+  B                  does what Escape does
+  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
+  Back (Select)      turns the sound off or on again, as M does
+In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
+</source>
+        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
+        <translation>Boutons de la manette (toute manette que SDL connaît, branchée ou débranchée à
+tout moment)&#xa0;:
+  D-pad, left stick  déplacent comme les flèches
+  A                  appuie sur la boîte ou le bouton au focus, comme Return
+  B                  fait ce que fait Escape
+  Start              rejoue quand «&#xa0;Rejouer&#xa0;?&#xa0;» est affiché, comme Ctrl+N
+  Back (Select)      coupe ou remet le son, comme M
+Dans «&#xa0;Un contre un&#xa0;!&#xa0;» avec deux manettes, chaque manette joue pour son joueur.
 </translation>
     </message>
 </context>

@@ -59,25 +59,6 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
         <translation>הקובץ ״%2״ של ‎-%1 גדול מ־%3 KB.</translation>
     </message>
     <message>
-        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
-  D-pad, left stick  move as the arrow keys do
-  A                  presses the box or button in focus, as Space does
-  B                  does what Escape does
-  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
-  Back (Select)      turns the sound off or on again, as M does
-In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
-</source>
-        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
-        <translation>כפתורי בקר משחק (כל בקר ש-SDL מכיר, אפשר לחבר ולנתק בכל רגע):
-  D-pad, left stick  זזים כמו מקשי החצים
-  A                  לוחץ על הקופסה או הכפתור שבמיקוד, כמו רווח
-  B                  עושה מה ש-Escape עושה
-  Start              משחק שוב כש&quot;שוב?&quot; מוצג, כמו Ctrl+N
-  Back (Select)      מכבה את הצליל או מפעיל אותו שוב, כמו M
-ב&quot;אחד על אחד!&quot; עם שני בקרים, כל בקר משחק בשביל השחקן שלו.
-</translation>
-    </message>
-    <message>
         <source>Keys:
   M            turns the sound off or on again, in any window
   F1           opens the help from the menu
@@ -105,6 +86,25 @@ In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
   1-5, 6-9, 0  פותחים את הקופסאות במשחק, בשורה העליונה ובתחתונה, מימין לשמאל
   Ctrl+N       משחק שוב כשהמשחק נגמר, כמו &quot;שוב?&quot;
   S            אומר את הנקודות, הניצחונות, התור והקופסאות הסגורות
+</translation>
+    </message>
+    <message>
+        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
+  D-pad, left stick  move as the arrow keys do
+  A                  presses the box or button in focus, as Return does
+  B                  does what Escape does
+  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
+  Back (Select)      turns the sound off or on again, as M does
+In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
+</source>
+        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
+        <translation>כפתורי בקר משחק (כל בקר ש-SDL מכיר, אפשר לחבר ולנתק בכל רגע):
+  D-pad, left stick  זזים כמו מקשי החצים
+  A                  לוחץ על הקופסה או הכפתור שבמיקוד, כמו Return
+  B                  עושה מה ש-Escape עושה
+  Start              משחק שוב כש&quot;שוב?&quot; מוצג, כמו Ctrl+N
+  Back (Select)      מכבה את הצליל או מפעיל אותו שוב, כמו M
+ב&quot;אחד על אחד!&quot; עם שני בקרים, כל בקר משחק בשביל השחקן שלו.
 </translation>
     </message>
 </context>

@@ -60,26 +60,6 @@ Le opzioni proprie di Qt (-platform NOME, -display NOME, -style NOME, -reverse,
         <translation>Il file «%2» di -%1 supera i %3 KB.</translation>
     </message>
     <message>
-        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
-  D-pad, left stick  move as the arrow keys do
-  A                  presses the box or button in focus, as Space does
-  B                  does what Escape does
-  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
-  Back (Select)      turns the sound off or on again, as M does
-In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
-</source>
-        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
-        <translation>Pulsanti del gamepad (qualsiasi gamepad noto a SDL, collegato o scollegato in
-qualsiasi momento):
-  D-pad, left stick  spostano come le frecce
-  A                  preme la scatola o il pulsante col focus, come Spazio
-  B                  fa ciò che fa Escape
-  Start              gioca ancora quando si vede «Ancora?», come Ctrl+N
-  Back (Select)      toglie o rimette l&apos;audio, come M
-In «Uno contro uno!» con due gamepad, ogni gamepad gioca per il suo giocatore.
-</translation>
-    </message>
-    <message>
         <source>Keys:
   M            turns the sound off or on again, in any window
   F1           opens the help from the menu
@@ -110,6 +90,26 @@ In «Uno contro uno!» con due gamepad, ogni gamepad gioca per il suo giocatore.
                basso
   Ctrl+N       gioca ancora a partita finita, come «Ancora?»
   S            dice punti, vittorie, turno e scatole chiuse della partita
+</translation>
+    </message>
+    <message>
+        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
+  D-pad, left stick  move as the arrow keys do
+  A                  presses the box or button in focus, as Return does
+  B                  does what Escape does
+  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
+  Back (Select)      turns the sound off or on again, as M does
+In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
+</source>
+        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
+        <translation>Pulsanti del gamepad (qualsiasi gamepad noto a SDL, collegato o scollegato in
+qualsiasi momento):
+  D-pad, left stick  spostano come le frecce
+  A                  preme la scatola o il pulsante col focus, come Return
+  B                  fa ciò che fa Escape
+  Start              gioca ancora quando si vede «Ancora?», come Ctrl+N
+  Back (Select)      toglie o rimette l&apos;audio, come M
+In «Uno contro uno!» con due gamepad, ogni gamepad gioca per il suo giocatore.
 </translation>
     </message>
 </context>

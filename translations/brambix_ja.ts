@@ -59,27 +59,6 @@ Qt 自身のオプション（-platform 名前、-display 名前、-style 名前
         <translation>-%1 のファイル「%2」は %3 KB を超えています。</translation>
     </message>
     <message>
-        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
-  D-pad, left stick  move as the arrow keys do
-  A                  presses the box or button in focus, as Space does
-  B                  does what Escape does
-  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
-  Back (Select)      turns the sound off or on again, as M does
-In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
-</source>
-        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
-        <translation>ゲームパッドのボタン（SDL対応のパッドなら何でも、いつでも抜き差しできます）:
-  D-pad, left stick  矢印キーと同じように動きます
-  A                  フォーカスのある箱やボタンを押します（スペース
-                     キーと同じ）
-  B                  Escapeと同じ働きをします
-  Start              「もう一回？」が出ているとき、もう一度遊びます
-                     （Ctrl+Nと同じ）
-  Back (Select)      音を消したり戻したりします（Mと同じ）
-「1対1！」でパッドが2つあれば、それぞれのパッドが自分のプレイヤーを動かします。
-</translation>
-    </message>
-    <message>
         <source>Keys:
   M            turns the sound off or on again, in any window
   F1           opens the help from the menu
@@ -108,6 +87,27 @@ In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
   1-5, 6-9, 0  対戦中の箱を開けます（上の段と下の段）
   Ctrl+N       対戦が終わったあと、「もう一回？」と同じく、もう一度遊びます
   S            得点、勝利数、手番、閉じた箱を読み上げます
+</translation>
+    </message>
+    <message>
+        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
+  D-pad, left stick  move as the arrow keys do
+  A                  presses the box or button in focus, as Return does
+  B                  does what Escape does
+  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
+  Back (Select)      turns the sound off or on again, as M does
+In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
+</source>
+        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
+        <translation>ゲームパッドのボタン（SDL対応のパッドなら何でも、いつでも抜き差しできます）:
+  D-pad, left stick  矢印キーと同じように動きます
+  A                  フォーカスのある箱やボタンを押します（Return
+                     キーと同じ）
+  B                  Escapeと同じ働きをします
+  Start              「もう一回？」が出ているとき、もう一度遊びます
+                     （Ctrl+Nと同じ）
+  Back (Select)      音を消したり戻したりします（Mと同じ）
+「1対1！」でパッドが2つあれば、それぞれのパッドが自分のプレイヤーを動かします。
 </translation>
     </message>
 </context>

@@ -60,25 +60,6 @@ są przekazywane do Qt.</translation>
         <translation>Plik „%2” opcji -%1 jest większy niż %3 KB.</translation>
     </message>
     <message>
-        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
-  D-pad, left stick  move as the arrow keys do
-  A                  presses the box or button in focus, as Space does
-  B                  does what Escape does
-  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
-  Back (Select)      turns the sound off or on again, as M does
-In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
-</source>
-        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
-        <translation>Przyciski pada (każdy pad znany SDL, podłączany i odłączany w dowolnej chwili):
-  D-pad, left stick  poruszają jak strzałki
-  A                  naciska pudełko lub przycisk z fokusem, jak Spacja
-  B                  robi to samo co Escape
-  Start              gra od nowa, gdy widać „Od nowa?”, jak Ctrl+N
-  Back (Select)      wyłącza lub z powrotem włącza dźwięk, jak M
-W „Jeden na jednego!” z dwoma padami każdy pad gra za swojego gracza.
-</translation>
-    </message>
-    <message>
         <source>Keys:
   M            turns the sound off or on again, in any window
   F1           opens the help from the menu
@@ -108,6 +89,25 @@ W „Jeden na jednego!” z dwoma padami każdy pad gra za swojego gracza.
   1-5, 6-9, 0  otwierają pudełka w grze, w górnym i w dolnym rzędzie
   Ctrl+N       gra jeszcze raz po końcu gry, jak „Od nowa?”
   S            mówi punkty, wygrane, czyj ruch i zamknięte pudełka
+</translation>
+    </message>
+    <message>
+        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
+  D-pad, left stick  move as the arrow keys do
+  A                  presses the box or button in focus, as Return does
+  B                  does what Escape does
+  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
+  Back (Select)      turns the sound off or on again, as M does
+In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
+</source>
+        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
+        <translation>Przyciski pada (każdy pad znany SDL, podłączany i odłączany w dowolnej chwili):
+  D-pad, left stick  poruszają jak strzałki
+  A                  naciska pudełko lub przycisk z fokusem, jak Return
+  B                  robi to samo co Escape
+  Start              gra od nowa, gdy widać „Od nowa?”, jak Ctrl+N
+  Back (Select)      wyłącza lub z powrotem włącza dźwięk, jak M
+W „Jeden na jednego!” z dwoma padami każdy pad gra za swojego gracza.
 </translation>
     </message>
 </context>

@@ -60,26 +60,6 @@ As opções do próprio Qt (-platform NOME, -display NOME, -style NOME, -reverse
         <translation>O arquivo “%2” de -%1 tem mais de %3 KB.</translation>
     </message>
     <message>
-        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
-  D-pad, left stick  move as the arrow keys do
-  A                  presses the box or button in focus, as Space does
-  B                  does what Escape does
-  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
-  Back (Select)      turns the sound off or on again, as M does
-In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
-</source>
-        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
-        <translation>Botões do controle (qualquer controle que o SDL conheça, ligado ou desligado a
-qualquer momento):
-  D-pad, left stick  movem como as setas
-  A                  aperta a caixa ou o botão em foco, como Espaço
-  B                  faz o mesmo que Escape
-  Start              joga de novo quando “De novo?” aparece, como Ctrl+N
-  Back (Select)      desliga ou religa o som, como M
-Em “Um contra um!” com dois controles, cada controle joga pelo seu jogador.
-</translation>
-    </message>
-    <message>
         <source>Keys:
   M            turns the sound off or on again, in any window
   F1           opens the help from the menu
@@ -109,6 +89,26 @@ Em “Um contra um!” com dois controles, cada controle joga pelo seu jogador.
   1-5, 6-9, 0  abrem as caixas de uma partida, a fileira de cima e a de baixo
   Ctrl+N       joga de novo quando a partida acabou, como “De novo?”
   S            diz pontos, vitórias, a vez e as caixas fechadas da partida
+</translation>
+    </message>
+    <message>
+        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
+  D-pad, left stick  move as the arrow keys do
+  A                  presses the box or button in focus, as Return does
+  B                  does what Escape does
+  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
+  Back (Select)      turns the sound off or on again, as M does
+In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
+</source>
+        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
+        <translation>Botões do controle (qualquer controle que o SDL conheça, ligado ou desligado a
+qualquer momento):
+  D-pad, left stick  movem como as setas
+  A                  aperta a caixa ou o botão em foco, como Return
+  B                  faz o mesmo que Escape
+  Start              joga de novo quando “De novo?” aparece, como Ctrl+N
+  Back (Select)      desliga ou religa o som, como M
+Em “Um contra um!” com dois controles, cada controle joga pelo seu jogador.
 </translation>
     </message>
 </context>

@@ -59,26 +59,6 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
         <translation>Файл «%2» параметра -%1 больше %3 КБ.</translation>
     </message>
     <message>
-        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
-  D-pad, left stick  move as the arrow keys do
-  A                  presses the box or button in focus, as Space does
-  B                  does what Escape does
-  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
-  Back (Select)      turns the sound off or on again, as M does
-In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
-</source>
-        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
-        <translation>Кнопки геймпада (любой геймпад, известный SDL, подключается и отключается
-в любой момент):
-  D-pad, left stick  перемещают, как клавиши со стрелками
-  A                  нажимает коробку или кнопку в фокусе, как пробел
-  B                  делает то же, что Escape
-  Start              играет ещё раз, когда видно «Ещё раз?», как Ctrl+N
-  Back (Select)      выключает или снова включает звук, как M
-В «Один на один!» с двумя геймпадами каждый геймпад играет за своего игрока.
-</translation>
-    </message>
-    <message>
         <source>Keys:
   M            turns the sound off or on again, in any window
   F1           opens the help from the menu
@@ -108,6 +88,26 @@ In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
   1-5, 6-9, 0  открывают коробки в игре: верхний ряд и нижний
   Ctrl+N       играет ещё раз после конца игры, как «Ещё раз?»
   S            называет очки, победы, чей ход и закрытые коробки
+</translation>
+    </message>
+    <message>
+        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
+  D-pad, left stick  move as the arrow keys do
+  A                  presses the box or button in focus, as Return does
+  B                  does what Escape does
+  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
+  Back (Select)      turns the sound off or on again, as M does
+In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
+</source>
+        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
+        <translation>Кнопки геймпада (любой геймпад, известный SDL, подключается и отключается
+в любой момент):
+  D-pad, left stick  перемещают, как клавиши со стрелками
+  A                  нажимает коробку или кнопку в фокусе, как Return
+  B                  делает то же, что Escape
+  Start              играет ещё раз, когда видно «Ещё раз?», как Ctrl+N
+  Back (Select)      выключает или снова включает звук, как M
+В «Один на один!» с двумя геймпадами каждый геймпад играет за своего игрока.
 </translation>
     </message>
 </context>
