@@ -29,7 +29,7 @@ test_packages=(
   dbus dbus-x11 at-spi2-core python3-pyatspi                   # session buses, the accessibility bus
   orca speech-dispatcher                                       # a real screen reader, heard in its log
   mutter                                                       # a headless Wayland compositor a test can play on
-  openbox wmctrl x11-xserver-utils                             # a window manager's maximize and full screen, xrandr
+  openbox xfwm4 wmctrl x11-xserver-utils                       # two window managers' maximize and full screen, xrandr
   desktop-file-utils appstream librsvg2-bin                    # the desktop files and the icons
   dpkg-dev lintian                                             # the .deb package and its checks
   clang libclang-rt-dev                                        # the fuzzing targets (libFuzzer)

@@ -243,10 +243,19 @@ expect_clean_exit() {
 
 # --- windows and clicks ------------------------------------------------------------------------
 
+# Windows a window manager keeps mapped for itself (xfwm4's, off the screen), which a test that
+# starts one leaves out of what it sees: their ids, one a line.
+WINDOW_MANAGER_WINDOWS=""
+
+# The ids of all visible windows but the window manager's, one a line.
+visible_window_ids() {
+  xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vxF -e "$WINDOW_MANAGER_WINDOWS" || true
+}
+
 # The titles of all visible windows, one a line.
 visible_titles() {
   local id
-  for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+  for id in $(visible_window_ids); do
     xdotool getwindowname "$id" 2>/dev/null || true
   done
 }
@@ -254,7 +263,7 @@ visible_titles() {
 # The id of the visible window with exactly this title, or nothing.
 visible_window_id() {
   local id
-  for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+  for id in $(visible_window_ids); do
     if [[ $(xdotool getwindowname "$id" 2>/dev/null) == "$1" ]]; then echo "$id"; return; fi
   done
 }

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# The game under a window manager (openbox): maximized as its frame's button does, full screen by
-# F11, the game drawn at the largest scale that fits, centred, and a click where that scale puts
-# "1 Player" and "Return to Menu"; left, each state brings the window back where it was, as it
-# was. Then the screen shrinks to 320 x 240 (RANDR) and the window comes back within it, at 50 %.
-# Usage: window_manager.sh <test-name> <run-dir> <shot-dir>
+# The game under an X11 window manager (openbox or xfwm4): maximized as its frame's button does,
+# full screen by F11 and by the window manager's own command, the game drawn at the largest scale
+# that fits, centred, and a click where that scale puts "1 Player" and "Return to Menu"; left, each
+# state brings the window back where it was, as it was. Then the screen shrinks to 320 x 240
+# (RANDR) and the window comes back within it, at 50 %.
+# Usage: window_manager.sh <test-name> <run-dir> <shot-dir> <window-manager>
 
 # shellcheck source=e2e_lib.sh source-path=SCRIPTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
-e2e_prepare "$1" "$2" "$3" Xvfb xdotool "$IMPORT" "$CONVERT" openbox wmctrl xrandr
+readonly WINDOW_MANAGER=$4
+e2e_prepare "$1" "$2" "$3" Xvfb xdotool "$IMPORT" "$CONVERT" "$WINDOW_MANAGER" wmctrl xrandr
 start_display
-openbox </dev/null >"$SHOT_DIR/openbox.log" 2>&1 &
+"$WINDOW_MANAGER" </dev/null >"$SHOT_DIR/$WINDOW_MANAGER.log" 2>&1 &
 WM_PID=$!
 stop_compositor() { kill "$WM_PID" 2>/dev/null || true; wait "$WM_PID" 2>/dev/null || true; }
 # The game's window comes once the window manager manages the screen.
@@ -17,7 +19,9 @@ for (( attempt = 0; attempt < 100; attempt++ )); do
   wmctrl -m >/dev/null 2>&1 && break
   sleep 0.05
 done
-wmctrl -m >/dev/null 2>&1 || fail "openbox did not start: $(cat "$SHOT_DIR/openbox.log")"
+wmctrl -m >/dev/null 2>&1 || fail "$WINDOW_MANAGER did not start: $(cat "$SHOT_DIR/$WINDOW_MANAGER.log")"
+# shellcheck disable=SC2034  # e2e_lib.sh leaves them out
+WINDOW_MANAGER_WINDOWS=$(xdotool search --onlyvisible --name '.' 2>/dev/null || true)
 
 # The game's client area: "<x> <y> <width> <height>".
 client_rect() {
@@ -75,6 +79,18 @@ wait_for_window "The Game!"
 xdotool key F11
 wait_for_size 459 406
 [[ "$CLIENT_LEFT,$CLIENT_TOP" == "84,103" ]] || fail "restored from full screen at $CLIENT_LEFT,$CLIENT_TOP, not 84,103"
+
+log "full screen by the window manager's own command"
+wmctrl -i -r "$GAME_WINDOW" -b add,fullscreen
+wait_for_size 1024 768
+click_filled cmd1P
+wait_for_window "Versus CP!"
+click_filled cmdleave1P
+wait_for_window "The Game!"
+wmctrl -i -r "$GAME_WINDOW" -b remove,fullscreen
+wait_for_size 459 406
+[[ "$CLIENT_LEFT,$CLIENT_TOP" == "84,103" ]] ||
+  fail "restored from the window manager's full screen at $CLIENT_LEFT,$CLIENT_TOP, not 84,103"
 
 log "the screen shrinks to 320 x 240"
 xrandr --fb 320x240 >/dev/null 2>&1 || true
