@@ -8,7 +8,7 @@
 # Sourced after e2e_lib.sh and a11y_lib.sh; a scenario calls wayland_begin in place of e2e_begin.
 
 readonly COMPOSITOR=mutter
-readonly SCREEN_SIZE=1024x768
+readonly SCREEN_SIZE=${COMPOSITOR_SCREEN:-1024x768}  # a scenario may set another first
 # The socket's name in the test's own runtime folder.
 readonly WAYLAND_SOCKET=brambix-wayland
 readonly REMOTE_DESKTOP=org.gnome.Mutter.RemoteDesktop
@@ -28,6 +28,9 @@ wayland_begin() {
   full_leak_stacks
 }
 
+# Lines a scenario adds to the compositor's settings (its [org/gnome/mutter] keys).
+COMPOSITOR_SETTINGS=""
+
 # The compositor's settings are its defaults, never those of a desktop of this machine's user, but
 # for one: a new window is put in the middle of the screen, where the player's pointer starts.
 start_compositor() {
@@ -36,7 +39,7 @@ start_compositor() {
   unset DISPLAY WAYLAND_DISPLAY
   local config=$SHOT_DIR/compositor-config
   mkdir -p "$config/glib-2.0/settings"
-  printf '[org/gnome/mutter]\ncenter-new-windows=true\n' >"$config/glib-2.0/settings/keyfile"
+  printf '[org/gnome/mutter]\ncenter-new-windows=true\n%s' "$COMPOSITOR_SETTINGS" >"$config/glib-2.0/settings/keyfile"
   GSETTINGS_BACKEND=keyfile XDG_CONFIG_HOME=$config \
     "$COMPOSITOR" --headless --wayland --no-x11 --virtual-monitor "$SCREEN_SIZE" \
     --wayland-display "$WAYLAND_SOCKET" </dev/null >"$SHOT_DIR/compositor.log" 2>&1 &
