@@ -59,25 +59,6 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
         <translation>الملف «%2» الخاص بـ -%1 أكبر من %3 ك.ب.</translation>
     </message>
     <message>
-        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
-  D-pad, left stick  move as the arrow keys do
-  A                  presses the box or button in focus, as Space does
-  B                  does what Escape does
-  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
-  Back (Select)      turns the sound off or on again, as M does
-In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
-</source>
-        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
-        <translation>أزرار يد التحكم (أي يد يعرفها SDL، تُوصَل أو تُفصَل في أي وقت):
-  D-pad, left stick  تتحرك كما تتحرك مفاتيح الأسهم
-  A                  يضغط الصندوق أو الزر المحدد، كما يفعل Space
-  B                  يفعل ما يفعله Escape
-  Start              يلعب مجددًا حين يظهر «مجددًا؟»، كما يفعل Ctrl+N
-  Back (Select)      يطفئ الصوت أو يعيده، كما يفعل M
-في «واحد لواحد!» بيدَي تحكم، تلعب كل يد للاعبها.
-</translation>
-    </message>
-    <message>
         <source>Keys:
   M            turns the sound off or on again, in any window
   F1           opens the help from the menu
@@ -106,6 +87,25 @@ In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
   1-5, 6-9, 0  تفتح صناديق المباراة، الصف العلوي ثم السفلي، من اليمين
   Ctrl+N       يلعب مجددًا بعد انتهاء الجولة، كما يفعل «مجددًا؟»
   S            يقول النقاط والانتصارات والدور والصناديق المغلقة في المباراة
+</translation>
+    </message>
+    <message>
+        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
+  D-pad, left stick  move as the arrow keys do
+  A                  presses the box or button in focus, as Return does
+  B                  does what Escape does
+  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
+  Back (Select)      turns the sound off or on again, as M does
+In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
+</source>
+        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
+        <translation>أزرار يد التحكم (أي يد يعرفها SDL، تُوصَل أو تُفصَل في أي وقت):
+  D-pad, left stick  تتحرك كما تتحرك مفاتيح الأسهم
+  A                  يضغط الصندوق أو الزر المحدد، كما يفعل Return
+  B                  يفعل ما يفعله Escape
+  Start              يلعب مجددًا حين يظهر «مجددًا؟»، كما يفعل Ctrl+N
+  Back (Select)      يطفئ الصوت أو يعيده، كما يفعل M
+في «واحد لواحد!» بيدَي تحكم، تلعب كل يد للاعبها.
 </translation>
     </message>
 </context>

@@ -59,25 +59,6 @@ se předávají Qt.</translation>
         <translation>Nečekaný argument „%1“.</translation>
     </message>
     <message>
-        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
-  D-pad, left stick  move as the arrow keys do
-  A                  presses the box or button in focus, as Space does
-  B                  does what Escape does
-  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
-  Back (Select)      turns the sound off or on again, as M does
-In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
-</source>
-        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
-        <translation>Tlačítka gamepadu (každého, kterého SDL zná, kdykoli připojeného či odpojeného):
-  D-pad, left stick  pohybují jako šipky
-  A                  stiskne vybranou krabici nebo tlačítko, jako mezerník
-  B                  dělá totéž co Escape
-  Start              hraje znovu, když je vidět „Znovu?“, jako Ctrl+N
-  Back (Select)      vypne nebo znovu zapne zvuk, jako M
-Ve hře „Jeden na jednoho!“ se dvěma gamepady hraje každý za svého hráče.
-</translation>
-    </message>
-    <message>
         <source>Keys:
   M            turns the sound off or on again, in any window
   F1           opens the help from the menu
@@ -107,6 +88,25 @@ Ve hře „Jeden na jednoho!“ se dvěma gamepady hraje každý za svého hrá�
   1-5, 6-9, 0  otevírají krabice ve hře, horní řadu a dolní
   Ctrl+N       po konci hry hraje znovu, jako „Znovu?“
   S            řekne skóre, výhry, kdo je na tahu a zavřené krabice hry
+</translation>
+    </message>
+    <message>
+        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
+  D-pad, left stick  move as the arrow keys do
+  A                  presses the box or button in focus, as Return does
+  B                  does what Escape does
+  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
+  Back (Select)      turns the sound off or on again, as M does
+In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
+</source>
+        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
+        <translation>Tlačítka gamepadu (každého, kterého SDL zná, kdykoli připojeného či odpojeného):
+  D-pad, left stick  pohybují jako šipky
+  A                  stiskne vybranou krabici nebo tlačítko, jako Return
+  B                  dělá totéž co Escape
+  Start              hraje znovu, když je vidět „Znovu?“, jako Ctrl+N
+  Back (Select)      vypne nebo znovu zapne zvuk, jako M
+Ve hře „Jeden na jednoho!“ se dvěma gamepady hraje každý za svého hráče.
 </translation>
     </message>
 </context>

@@ -59,25 +59,6 @@ Qt에 전달됩니다.</translation>
         <translation>예상하지 못한 인수 ‘%1’입니다.</translation>
     </message>
     <message>
-        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
-  D-pad, left stick  move as the arrow keys do
-  A                  presses the box or button in focus, as Space does
-  B                  does what Escape does
-  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
-  Back (Select)      turns the sound off or on again, as M does
-In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
-</source>
-        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
-        <translation>게임패드 버튼(SDL이 아는 모든 패드, 언제든 꽂거나 뺄 수 있음):
-  D-pad, left stick  화살표 키처럼 움직입니다
-  A                  선택된 상자나 버튼을 누릅니다. Space와 같습니다
-  B                  Escape와 같은 일을 합니다
-  Start              “한 번 더?”가 보이면 다시 합니다. Ctrl+N과 같습니다
-  Back (Select)      소리를 끄거나 다시 켭니다. M과 같습니다
-“일대일!”에서 패드가 두 개면 각 패드가 자기 플레이어를 맡습니다.
-</translation>
-    </message>
-    <message>
         <source>Keys:
   M            turns the sound off or on again, in any window
   F1           opens the help from the menu
@@ -106,6 +87,25 @@ In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
   1-5, 6-9, 0  대전의 상자를 엽니다: 위쪽 줄, 그다음 아래쪽 줄
   Ctrl+N       게임이 끝나면 다시 합니다. “한 번 더?”와 같습니다
   S            대전의 점수, 승리 횟수, 차례, 닫힌 상자를 알려 줍니다
+</translation>
+    </message>
+    <message>
+        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
+  D-pad, left stick  move as the arrow keys do
+  A                  presses the box or button in focus, as Return does
+  B                  does what Escape does
+  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
+  Back (Select)      turns the sound off or on again, as M does
+In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
+</source>
+        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
+        <translation>게임패드 버튼(SDL이 아는 모든 패드, 언제든 꽂거나 뺄 수 있음):
+  D-pad, left stick  화살표 키처럼 움직입니다
+  A                  선택된 상자나 버튼을 누릅니다. Return과 같습니다
+  B                  Escape와 같은 일을 합니다
+  Start              “한 번 더?”가 보이면 다시 합니다. Ctrl+N과 같습니다
+  Back (Select)      소리를 끄거나 다시 켭니다. M과 같습니다
+“일대일!”에서 패드가 두 개면 각 패드가 자기 플레이어를 맡습니다.
 </translation>
     </message>
 </context>

@@ -61,25 +61,6 @@ De eigen opties van Qt (-platform NAME, -display NAME, -style NAME, -reverse,
         <translation>Onverwacht argument ‘%1’.</translation>
     </message>
     <message>
-        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
-  D-pad, left stick  move as the arrow keys do
-  A                  presses the box or button in focus, as Space does
-  B                  does what Escape does
-  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
-  Back (Select)      turns the sound off or on again, as M does
-In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
-</source>
-        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
-        <translation>Gamepadknoppen (elke pad die SDL kent, op elk moment in of uit te pluggen):
-  D-pad, left stick  bewegen zoals de pijltoetsen
-  A                  drukt de doos of knop in die gekozen is, zoals Spatie
-  B                  doet wat Escape doet
-  Start              speelt nog eens als “Nog eens?” te zien is, zoals Ctrl+N
-  Back (Select)      zet het geluid uit of weer aan, zoals M
-Bij “Eén tegen één!” met twee pads speelt elke pad voor zijn eigen speler.
-</translation>
-    </message>
-    <message>
         <source>Keys:
   M            turns the sound off or on again, in any window
   F1           opens the help from the menu
@@ -108,6 +89,25 @@ Bij “Eén tegen één!” met twee pads speelt elke pad voor zijn eigen speler
   1-5, 6-9, 0  openen de dozen van een spel, de bovenste rij en de onderste
   Ctrl+N       speelt nog eens als een spel voorbij is, zoals “Nog eens?”
   S            zegt de scores, het totaal, de beurt en de dichte dozen
+</translation>
+    </message>
+    <message>
+        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
+  D-pad, left stick  move as the arrow keys do
+  A                  presses the box or button in focus, as Return does
+  B                  does what Escape does
+  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
+  Back (Select)      turns the sound off or on again, as M does
+In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
+</source>
+        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
+        <translation>Gamepadknoppen (elke pad die SDL kent, op elk moment in of uit te pluggen):
+  D-pad, left stick  bewegen zoals de pijltoetsen
+  A                  drukt de doos of knop in die gekozen is, zoals Return
+  B                  doet wat Escape doet
+  Start              speelt nog eens als “Nog eens?” te zien is, zoals Ctrl+N
+  Back (Select)      zet het geluid uit of weer aan, zoals M
+Bij “Eén tegen één!” met twee pads speelt elke pad voor zijn eigen speler.
 </translation>
     </message>
 </context>

@@ -60,26 +60,6 @@ As opções próprias do Qt (-platform NAME, -display NAME, -style NAME, -revers
         <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
-        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
-  D-pad, left stick  move as the arrow keys do
-  A                  presses the box or button in focus, as Space does
-  B                  does what Escape does
-  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
-  Back (Select)      turns the sound off or on again, as M does
-In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
-</source>
-        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
-        <translation>Botões do comando (qualquer comando que o SDL conheça, ligado ou desligado a
-qualquer momento):
-  D-pad, left stick  movem como as setas
-  A                  carrega na caixa ou no botão escolhido, como o Espaço
-  B                  faz o mesmo que o Escape
-  Start              volta a jogar quando aparece «Outra vez?», como Ctrl+N
-  Back (Select)      desliga ou volta a ligar o som, como M
-Em «Um contra um!» com dois comandos, cada comando joga pelo seu jogador.
-</translation>
-    </message>
-    <message>
         <source>Keys:
   M            turns the sound off or on again, in any window
   F1           opens the help from the menu
@@ -110,6 +90,26 @@ Em «Um contra um!» com dois comandos, cada comando joga pelo seu jogador.
   1-5, 6-9, 0  abrem as caixas de um jogo, a fila de cima e a de baixo
   Ctrl+N       volta a jogar quando um jogo acaba, como «Outra vez?»
   S            diz os pontos, as vitórias, de quem é a vez e as caixas fechadas
+</translation>
+    </message>
+    <message>
+        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
+  D-pad, left stick  move as the arrow keys do
+  A                  presses the box or button in focus, as Return does
+  B                  does what Escape does
+  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
+  Back (Select)      turns the sound off or on again, as M does
+In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
+</source>
+        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
+        <translation>Botões do comando (qualquer comando que o SDL conheça, ligado ou desligado a
+qualquer momento):
+  D-pad, left stick  movem como as setas
+  A                  carrega na caixa ou no botão escolhido, como o Return
+  B                  faz o mesmo que o Escape
+  Start              volta a jogar quando aparece «Outra vez?», como Ctrl+N
+  Back (Select)      desliga ou volta a ligar o som, como M
+Em «Um contra um!» com dois comandos, cada comando joga pelo seu jogador.
 </translation>
     </message>
 </context>

@@ -60,25 +60,6 @@ Qt&apos;nin kendi seçenekleri (-platform NAME, -display NAME, -style NAME, -rev
         <translation>Beklenmeyen argüman: “%1”.</translation>
     </message>
     <message>
-        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
-  D-pad, left stick  move as the arrow keys do
-  A                  presses the box or button in focus, as Space does
-  B                  does what Escape does
-  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
-  Back (Select)      turns the sound off or on again, as M does
-In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
-</source>
-        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
-        <translation>Oyun kolu düğmeleri (SDL&apos;nin tanıdığı her kol, istenince takılıp çıkarılabilir):
-  D-pad, left stick  ok tuşları gibi gezinir
-  A                  seçili kutuya ya da düğmeye basar, Boşluk gibi
-  B                  Escape ne yapıyorsa onu yapar
-  Start              “Yeniden?” görünürken yeniden oynatır, Ctrl+N gibi
-  Back (Select)      sesi kapatır ya da yeniden açar, M gibi
-“Bire bir!” oyununda iki kolla her kol kendi oyuncusu için oynar.
-</translation>
-    </message>
-    <message>
         <source>Keys:
   M            turns the sound off or on again, in any window
   F1           opens the help from the menu
@@ -108,6 +89,25 @@ In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
   Ctrl+N       oyun bitince yeniden oynatır, “Yeniden?” gibi
   S            oyunun puanlarını, galibiyetlerini, sırayı ve kapalı
                kutularını söyler
+</translation>
+    </message>
+    <message>
+        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
+  D-pad, left stick  move as the arrow keys do
+  A                  presses the box or button in focus, as Return does
+  B                  does what Escape does
+  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
+  Back (Select)      turns the sound off or on again, as M does
+In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
+</source>
+        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
+        <translation>Oyun kolu düğmeleri (SDL&apos;nin tanıdığı her kol, istenince takılıp çıkarılabilir):
+  D-pad, left stick  ok tuşları gibi gezinir
+  A                  seçili kutuya ya da düğmeye basar, Return gibi
+  B                  Escape ne yapıyorsa onu yapar
+  Start              “Yeniden?” görünürken yeniden oynatır, Ctrl+N gibi
+  Back (Select)      sesi kapatır ya da yeniden açar, M gibi
+“Bire bir!” oyununda iki kolla her kol kendi oyuncusu için oynar.
 </translation>
     </message>
 </context>

@@ -59,26 +59,6 @@ Qt&apos;s own options (-platform NAME, -display NAME, -style NAME, -reverse, ...
         <translation>Неочікуваний аргумент «%1».</translation>
     </message>
     <message>
-        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
-  D-pad, left stick  move as the arrow keys do
-  A                  presses the box or button in focus, as Space does
-  B                  does what Escape does
-  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
-  Back (Select)      turns the sound off or on again, as M does
-In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
-</source>
-        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
-        <translation>Кнопки геймпада (будь-якого, що знає SDL, під’єднаного чи від’єднаного
-будь-коли):
-  D-pad, left stick  рухають, як клавіші зі стрілками
-  A                  натискає вибрану коробку чи кнопку, як Пробіл
-  B                  робить те саме, що Escape
-  Start              грає ще раз, коли видно «Ще раз?», як Ctrl+N
-  Back (Select)      вимикає або знову вмикає звук, як M
-У «Один на один!» із двома геймпадами кожен геймпад грає за свого гравця.
-</translation>
-    </message>
-    <message>
         <source>Keys:
   M            turns the sound off or on again, in any window
   F1           opens the help from the menu
@@ -108,6 +88,26 @@ In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
   1-5, 6-9, 0  відкривають коробки в грі: верхній ряд і нижній
   Ctrl+N       грає ще раз після кінця гри, як «Ще раз?»
   S            називає очки, перемоги, чий хід і закриті коробки гри
+</translation>
+    </message>
+    <message>
+        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
+  D-pad, left stick  move as the arrow keys do
+  A                  presses the box or button in focus, as Return does
+  B                  does what Escape does
+  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
+  Back (Select)      turns the sound off or on again, as M does
+In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
+</source>
+        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
+        <translation>Кнопки геймпада (будь-якого, що знає SDL, під’єднаного чи від’єднаного
+будь-коли):
+  D-pad, left stick  рухають, як клавіші зі стрілками
+  A                  натискає вибрану коробку чи кнопку, як Return
+  B                  робить те саме, що Escape
+  Start              грає ще раз, коли видно «Ще раз?», як Ctrl+N
+  Back (Select)      вимикає або знову вмикає звук, як M
+У «Один на один!» із двома геймпадами кожен геймпад грає за свого гравця.
 </translation>
     </message>
 </context>

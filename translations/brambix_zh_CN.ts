@@ -59,25 +59,6 @@ Qt 自身的选项（-platform NAME、-display NAME、-style NAME、-reverse 等
         <translation>-%1 的文件“%2”大于 %3 KB。</translation>
     </message>
     <message>
-        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
-  D-pad, left stick  move as the arrow keys do
-  A                  presses the box or button in focus, as Space does
-  B                  does what Escape does
-  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
-  Back (Select)      turns the sound off or on again, as M does
-In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
-</source>
-        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
-        <translation>手柄按键（SDL 认识的任何手柄，随时可插拔）：
-  D-pad, left stick  与方向键作用相同
-  A                  按下当前的盒子或按钮，与 Space 相同
-  B                  与 Escape 作用相同
-  Start              显示“再来？”时再玩一局，与 Ctrl+N 相同
-  Back (Select)      关闭或重新打开声音，与 M 相同
-在“一对一！”中使用两个手柄时，每个手柄操作各自的玩家。
-</translation>
-    </message>
-    <message>
         <source>Keys:
   M            turns the sound off or on again, in any window
   F1           opens the help from the menu
@@ -105,6 +86,25 @@ In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
   1-5, 6-9, 0  打开对局中的盒子：先上排，后下排
   Ctrl+N       一局结束后再玩一局，与“再来？”相同
   S            说出对局的得分、胜局、轮到谁以及未打开的盒子
+</translation>
+    </message>
+    <message>
+        <source>Gamepad buttons (any pad SDL knows, plugged in or out at any time):
+  D-pad, left stick  move as the arrow keys do
+  A                  presses the box or button in focus, as Return does
+  B                  does what Escape does
+  Start              plays again when &quot;Again?&quot; is shown, as Ctrl+N does
+  Back (Select)      turns the sound off or on again, as M does
+In &quot;1 on 1!&quot; with two pads, each pad plays its own player.
+</source>
+        <extracomment>--help&apos;s gamepad buttons. The button names stay as they are; the descriptions start in the 22nd column. &quot;1 on 1!&quot; as the game&apos;s menu names it.</extracomment>
+        <translation>手柄按键（SDL 认识的任何手柄，随时可插拔）：
+  D-pad, left stick  与方向键作用相同
+  A                  按下当前的盒子或按钮，与 Return 相同
+  B                  与 Escape 作用相同
+  Start              显示“再来？”时再玩一局，与 Ctrl+N 相同
+  Back (Select)      关闭或重新打开声音，与 M 相同
+在“一对一！”中使用两个手柄时，每个手柄操作各自的玩家。
 </translation>
     </message>
 </context>
