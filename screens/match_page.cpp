@@ -72,7 +72,11 @@ MatchPage::MatchPage(const FormSpec& form, const MatchRoles& roles, Opponent opp
       match_(opponent, services.random),
       roles_(roles),
       controls_(FindControls(*this, roles)),
-      answers_(services.timers, services.lifetime) {
+      answers_(services.timers, services.lifetime),
+      focusAgain_(services.timers.MakeAlarm([this] {
+        // Not on a page left meanwhile, nor once "Again?" has been pressed.
+        if (isVisible() && !controls_.again->isHidden()) controls_.again->setFocus(Qt::OtherFocusReason);
+      })) {
   Announcements::Of(*this).UseTimers(services.timers);
   for (BoxId box : kAllBoxes) {
     // An open box is disabled, so this runs only for closed boxes.
@@ -267,7 +271,7 @@ void MatchPage::TellStep(bool gameOver) {
     // The end is heard before "Again?" takes the focus; Return or Space then plays again, never
     // "Reset" wiping the totals.
     announcements.SayAtOnce(text);
-    controls_.again->setFocus(Qt::OtherFocusReason);
+    focusAgain_->Set(Announcements::kSpacing);
   } else {
     announcements.Say(text);
   }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <array>
+#include <memory>
 
 #include "board.h"
 #include "forms.h"
@@ -103,6 +104,9 @@ class MatchPage : public Page {
   const Controls controls_;
   // The computer's answers still to come, one for each scored pick; the latest pick's first.
   WaitStack answers_;
+  // Gives "Again?" the focus a moment after the end of a game is told: a reader speaks the focus
+  // before an announcement that came just before it (Orca 48), and the result is to come first.
+  std::unique_ptr<Alarm> focusAgain_;
   QStringList told_;  // what the step being shown tells
 };
 
