@@ -230,9 +230,13 @@ class Player:
         index = action_index(control, "Press")
         if index is None:
             raise Fault(f"\"{control.name}\" offers no press action")
-        self.press_bus.call(control.app.bus_name, control.path, "org.a11y.atspi.Action", "DoAction",
-                            GLib.Variant("(i)", (index,)), GLib.VariantType("(b)"), Gio.DBusCallFlags.NONE,
-                            10000, None, None)
+        # The reply is waited for: a call still queued when this player ends, as after "The End!",
+        # would never reach the game.
+        reply = self.press_bus.call_sync(control.app.bus_name, control.path, "org.a11y.atspi.Action", "DoAction",
+                                         GLib.Variant("(i)", (index,)), GLib.VariantType("(b)"),
+                                         Gio.DBusCallFlags.NONE, 10000, None)
+        if not reply.unpack()[0]:
+            raise Fault(f"the press action of \"{control.name}\" reported failure")
         log(f"pressed \"{control.name}\"")
 
     def press_button(self, name):
